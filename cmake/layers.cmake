@@ -1,0 +1,30 @@
+# add_layer(<name> FOLDERS <folders of src/> [SHOWS <globs>] [ON <lower layers>] [USES <libraries>])
+#
+# A layer is a library whose include path holds links to its own folders and to what the layers under it show
+# (all their folders, unless SHOWS narrows that), so an include that points upward does not compile.
+function(add_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;SHOWS;ON;USES" ${ARGN})
+    list(TRANSFORM LAYER_FOLDERS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${LAYER_ON} PRIVATE ${LAYER_USES})
+
+    set(views ${CMAKE_BINARY_DIR}/layers/${name})
+    file(REMOVE_RECURSE ${views})
+    link_sources(${views}/whole ${LAYER_FOLDERS})
+    if(LAYER_SHOWS)
+        file(GLOB shown CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${LAYER_SHOWS})
+        link_sources(${views}/shown ${shown})
+        target_include_directories(${name} PRIVATE ${views}/whole INTERFACE ${views}/shown)
+    else()
+        target_include_directories(${name} PUBLIC ${views}/whole)
+    endif()
+endfunction()
+
+function(link_sources view)
+    foreach(entry IN LISTS ARGN)
+        cmake_path(GET entry PARENT_PATH parent)
+        file(MAKE_DIRECTORY ${view}/${parent})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${entry} ${view}/${entry} SYMBOLIC)
+    endforeach()
+endfunction()

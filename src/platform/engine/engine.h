@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/scene/scenes.h"
+
+// The folder assets/ beside the running program.
+std::filesystem::path InstalledAssets();
+
+struct EngineOptions {
+    std::filesystem::path dataDir;
+    std::vector<std::filesystem::path> assetDirs{InstalledAssets()};  // the first that has a file gives it
+    std::vector<SceneDefinition> scenes;                              // build index 0 opens at the first frame
+    Vec2 windowSize{540, 960};
+    std::uint64_t seed = 1;
+    bool verbose = false;
+};
+
+// One running game. It owns every piece of state (see `PerEngine`), and the platform's functions act on whichever
+// engine is current on the calling thread: the one last made, stepped or chosen.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    void MakeCurrent();
+
+    // Runs one frame, all but the drawing.
+    void Step(float realSeconds);
+
+    const EngineOptions& Options() const { return options_; }
+    void* StateIn(std::size_t slot, std::shared_ptr<void> (*make)());
+
+private:
+    struct State {
+        std::size_t slot;
+        std::shared_ptr<void> value;
+    };
+
+    void OpenHost();
+    void ReleaseStates();
+
+    EngineOptions options_;
+    std::vector<State> states_;  // in the order they were made
+    std::vector<void*> statesBySlot_;
+};

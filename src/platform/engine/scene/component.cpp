@@ -1,0 +1,33 @@
+#include "platform/scene/component.h"
+
+#include "platform/engine/scene/routine_runner.h"
+#include "platform/engine/scene/world.h"
+#include "platform/per_engine.h"
+
+void Component::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    Reconcile();
+}
+
+void Component::StartRoutine(Routine routine) {
+    if (!dying_ && gameObject_->ActiveInHierarchy()) PerEngine<RoutineRunner>().Start(*this, std::move(routine));
+}
+
+void Component::Reconcile() {
+    const auto present = [this] { return !dying_ && gameObject_->ActiveInHierarchy(); };
+    if (!present()) StopAllRoutines();
+    if (beingBuilt_) return;
+    if (present() && !awake_) {
+        awake_ = true;
+        Awake();
+    }
+    if (running_ == (present() && enabled_)) return;
+    running_ = !running_;
+    if (!running_) return OnDisable();
+    if (!started_) PerEngine<World>().AwaitStart(*this);
+    OnEnable();
+}
+
+void Destroy(Component* component) {
+    if (component) PerEngine<World>().Destroy(*component);
+}

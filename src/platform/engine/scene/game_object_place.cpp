@@ -1,0 +1,46 @@
+#include "platform/scene/component.h"
+#include "platform/ui/rect_transform.h"
+
+void GameObject::SetLocalPosition(Vec2 position) {
+    if (std::exchange(position_, position) == position) return;
+    if (rect_) rect_->FollowObject();
+    Moved();
+}
+
+void GameObject::SetLocalRotation(float degrees) {
+    if (std::exchange(rotation_, degrees) != degrees) Moved();
+}
+
+void GameObject::SetLocalScale(Vec2 scale) {
+    if (std::exchange(scale_, scale) != scale) Moved();
+}
+
+void GameObject::SetYaw(float degrees) {
+    if (std::exchange(yaw_, degrees) != degrees) Moved();
+}
+
+void GameObject::SetPosition(Vec2 position) {
+    SetLocalPosition(parent_ ? parent_->ToWorld().Inverse() * position : position);
+}
+
+void GameObject::SetRotation(float degrees) {
+    SetLocalRotation(degrees - (parent_ ? parent_->Rotation() : 0));
+}
+
+const Affine& GameObject::ToWorld() const {
+    if (toWorldStale_) {
+        const float narrowing = yaw_ == 0 ? 1 : Vec2::AtAngle(yaw_).x;
+        const Affine local = Affine::Of(position_, rotation_, {scale_.x * narrowing, scale_.y});
+        toWorld_ = parent_ ? parent_->ToWorld() * local : local;
+        toWorldStale_ = false;
+    }
+    return toWorld_;
+}
+
+void GameObject::Moved() {
+    if (std::exchange(toWorldStale_, true)) return;
+    if (watched_) {
+        for (const auto& component : components_) component->OnMoved();
+    }
+    for (GameObject* child : children_) child->Moved();
+}

@@ -1,0 +1,41 @@
+#include "platform/engine/scene/routine_runner.h"
+
+void RoutineRunner::Start(Component& owner, Routine routine) {
+    Running& running = running_.emplace_back(Running{std::move(routine), owner, owner.routineGeneration_});
+    running.lastFrame = Time::FrameCount();
+    Resume(running, running.routine);
+}
+
+void RoutineRunner::ResumeDue() {
+    const std::int64_t frame = Time::FrameCount();
+    for (Running& running : running_) {
+        if (running.lastFrame == frame || Ended(running)) continue;
+        running.lastFrame = frame;
+        running.waited += running.wait.scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime();
+        if (running.waited >= running.wait.seconds) Resume(running, running.routine);
+    }
+}
+
+void RoutineRunner::DropEnded() {
+    running_.remove_if(Ended);
+}
+
+bool RoutineRunner::Ended(const Running& running) {
+    return running.routine.handle_.done() || !running.owner || running.owner->routineGeneration_ != running.generation;
+}
+
+// Runs `routine`, through the routines that it awaits, until it ends or waits for time to pass.
+void RoutineRunner::Resume(Running& running, Routine& routine) {
+    auto& promise = routine.handle_.promise();
+    do {
+        if (promise.inner) {
+            Resume(running, *promise.inner);
+            if (!promise.inner->handle_.done() || Ended(running)) return;
+            promise.inner.reset();
+        }
+        routine.handle_.resume();
+        if (promise.error) std::rethrow_exception(promise.error);
+    } while (promise.inner && !Ended(running));
+    running.wait = promise.wait;
+    running.waited = 0;
+}

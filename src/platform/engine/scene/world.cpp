@@ -1,0 +1,143 @@
+#include "platform/engine/scene/world.h"
+
+#include <algorithm>
+
+#include "platform/ui/rect_transform.h"
+
+namespace {
+
+void SortByAge(std::vector<Ref<Component>>& components) {
+    std::erase_if(components, [](const auto& component) { return !component; });
+    std::ranges::sort(components, {}, [](const auto& component) { return component->Serial(); });
+}
+
+}  // namespace
+
+GameObject& World::Adopt(std::unique_ptr<GameObject> object) {
+    object->serial_ = ++lastSerial_;
+    return *(objects_[lastSerial_] = std::move(object));
+}
+
+void World::Adopt(Component& component) {
+    component.serial_ = ++lastSerial_;
+    index.byType.Add(component);
+    component.beingBuilt_ = openBuilds_ > 0;
+    if (component.beingBuilt_) beingBuilt_.push_back(component);
+    component.Reconcile();
+}
+
+void World::Build(const std::function<void()>& build) {
+    ++openBuilds_;
+    try {
+        build();
+    } catch (...) {
+        if (--openBuilds_ == 0) beingBuilt_.clear();
+        throw;
+    }
+    if (--openBuilds_ > 0) return;
+    for (const auto& component : std::exchange(beingBuilt_, {})) {
+        if (!component) continue;
+        component->beingBuilt_ = false;
+        component->Reconcile();
+    }
+}
+
+void World::StartNewComponents() {
+    while (!unstarted_.empty()) {
+        auto batch = std::exchange(unstarted_, {});
+        SortByAge(batch);
+        for (const auto& component : batch) {
+            if (!component || !component->running_ || std::exchange(component->started_, true)) continue;
+            Enrol(*component);
+            component->Start();
+        }
+    }
+}
+
+void World::Enrol(Component& component) {
+    for (Roll& roll : rolls_) {
+        if (!roll.components.empty()) {
+            const Component* last = roll.components.back();
+            roll.sorted = roll.sorted && last && last->serial_ < component.serial_;
+        }
+        roll.components.push_back(component);
+    }
+}
+
+void World::Run(Phase phase) {
+    constexpr void (Component::*kCalls[])() = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+    const int number = static_cast<int>(phase);
+    Roll& roll = rolls_[number];
+    if (!std::exchange(roll.sorted, true)) SortByAge(roll.components);
+    for (Component* component : roll.components) {
+        if (component && component->running_) (component->*kCalls[number])();
+    }
+    std::erase_if(roll.components, [&](const auto& component) { return !component || component->skips_[number]; });
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.dying_) return;
+    std::vector<GameObject*> dying;
+    MarkDying(object, dying);
+    if (object.parent_) std::erase(object.parent_->children_, &object);
+    const auto components = object.GetAllInChildren<Component>(Among::all);
+
+    object.RefreshActivity();
+    for (Component* component : components) {
+        if (component && !std::exchange(component->dying_, true) && component->awake_) component->OnDestroy();
+    }
+    for (GameObject* gone : dying) {
+        for (const auto& component : gone->components_) Forget(*component);
+        index.byName.Move(*gone, gone->name_, "");
+        index.byTag.Move(*gone, gone->tag_, "");
+        gone->Expire();
+        destroyed_.push_back(std::move(objects_.extract(gone->serial_).mapped()));
+    }
+}
+
+void World::Destroy(Component& component) {
+    if (std::exchange(component.dying_, true)) return;
+    component.Reconcile();
+    if (component.awake_) component.OnDestroy();
+    Forget(component);
+
+    GameObject& object = component.gameObject();
+    if (object.rect_ == &component) object.rect_ = nullptr;
+    const auto place = std::ranges::find(object.components_, &component, &std::unique_ptr<Component>::get);
+    destroyed_.push_back(std::move(*place));
+    object.components_.erase(place);
+}
+
+void World::MarkDying(GameObject& object, std::vector<GameObject*>& dying) {
+    object.dying_ = true;
+    dying.push_back(&object);
+    for (GameObject* child : object.children_) MarkDying(*child, dying);
+}
+
+void World::Forget(Component& component) {
+    index.byType.Remove(component);
+    component.Expire();
+}
+
+std::vector<Ref<GameObject>> World::Roots() const {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& [serial, object] : objects_) {
+        if (!object->parent_) roots.push_back(object.get());
+    }
+    return roots;
+}
+
+void World::DestroyAllButKept() {
+    for (GameObject* root : Roots()) {
+        if (root && !root->kept_) Destroy(*root);
+    }
+}
+
+void World::DestroyEverything() {
+    DestroyAllButKept();
+    while (!objects_.empty()) Destroy(*Roots().back());
+}
+
+void World::FreeDestroyed() {
+    destroyed_.clear();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <typeinfo>
+
+// Anything that a `Ref` can point to.
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() { Expire(); }
+
+    // False once destroyed, though the memory stays until the frame ends.
+    bool Alive() const { return *alive_; }
+
+protected:
+    void Expire() { *alive_ = false; }
+
+private:
+    template <class>
+    friend class Ref;
+
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+[[noreturn]] void ThrowNullRef(const std::type_info& pointerType);
+
+// A weak handle: it reads null once its target is destroyed. Following a null one throws.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : target_(target), alive_(target ? static_cast<const Object*>(target)->alive_ : nullptr) {}
+    template <std::derived_from<T> U>
+    Ref(U& target) : Ref(&target) {}
+    template <class U>
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+    T* Get() const { return alive_ && *alive_ ? target_ : nullptr; }
+    operator T*() const { return Get(); }
+    T& operator*() const { return *operator->(); }
+    T* operator->() const {
+        if (!Get()) ThrowNullRef(typeid(T*));
+        return target_;
+    }
+
+private:
+    T* target_ = nullptr;
+    std::shared_ptr<const bool> alive_;
+};

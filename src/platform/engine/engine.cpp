@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/engine/core/frame_clock.h"
+#include "platform/engine/host/data_folder.h"
+#include "platform/engine/host/preference_store.h"
 #include "platform/engine/scene/routine_runner.h"
 #include "platform/engine/scene/scene_director.h"
 #include "platform/engine/scene/world.h"
@@ -38,8 +40,9 @@ Engine::~Engine() {
 }
 
 void Engine::OpenHost() {
-    create_directories(options_.dataDir);
+    PerEngine<DataFolderLock>();
     Log::Info("Starting with seed ", options_.seed);
+    PerEngine<PreferenceStore>();
 }
 
 void Engine::Step(float realSeconds) {
@@ -64,6 +67,7 @@ void Engine::Step(float realSeconds) {
 
     PerEngine<RoutineRunner>().DropEnded();
     world.FreeDestroyed();
+    PerEngine<PreferenceStore>().EndFrame();
 }
 
 Engine& Engine::Current() {

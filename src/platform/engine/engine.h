@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,16 @@ struct EngineOptions {
     Vec2 windowSize{540, 960};
     std::uint64_t seed = 1;
     bool verbose = false;
+
+    // The device.
+    std::string language;  // such as "fr" or "fr_CA"; empty for the system's
+    float dpi = 96;
+    bool sound = false;
+    bool virtualTime = false;  // the clock runs from `virtualStart` with the frames, and local time is UTC
+    std::chrono::sys_seconds virtualStart = std::chrono::sys_days(std::chrono::year(2026) / 1 / 1);
+    double clockAhead = 0;  // seconds
+    std::function<void(const std::string& url)> openUrl;
+    std::function<void(bool awake)> keepScreenAwake;
 };
 
 // One running game. It owns every piece of state (see `PerEngine`), and the platform's functions act on whichever

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/date_time.h"
+
+enum class SystemLanguage { english, french, spanish, russian, korean, other };
+
+// Facts about the machine that the game runs on, and the little that the game asks of it.
+namespace Device {
+
+SystemLanguage Language();
+// The two capitals of the country: "FR".
+std::string RegionName();
+float Dpi();
+std::string AppVersion();
+
+// The device's clock, which its owner can set at will. Nothing else in the game reads the wall clock.
+std::int64_t UnixMilliseconds();
+DateTime Now();
+
+void KeepScreenAwake(bool awake);
+bool ScreenKeptAwake();
+
+// Shows the page in the browser.
+void OpenUrl(const std::string& url);
+
+}  // namespace Device

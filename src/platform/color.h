@@ -15,6 +15,7 @@ struct Color {
     static constexpr Color Hex(std::uint32_t rgb) { return Bytes(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255); }
 
     bool operator==(const Color&) const = default;
+    constexpr float Brightness() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator+(Color other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }
     constexpr Color operator-(Color other) const { return *this + other * -1; }

@@ -6,15 +6,23 @@
 #include "platform/engine/core/frame_clock.h"
 #include "platform/engine/host/data_folder.h"
 #include "platform/engine/host/preference_store.h"
+#include "platform/engine/input/input_queue.h"
 #include "platform/engine/scene/routine_runner.h"
 #include "platform/engine/scene/scene_director.h"
 #include "platform/engine/scene/world.h"
 #include "platform/log.h"
 #include "platform/per_engine.h"
+#include "platform/ui/canvas.h"
 
 namespace {
+
 thread_local Engine* current = nullptr;
+
+void FitCanvases() {
+    for (Canvas* canvas : FindAllByType<Canvas>()) canvas->FitToScreen();
 }
+
+}  // namespace
 
 std::filesystem::path InstalledAssets() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
@@ -53,6 +61,9 @@ void Engine::Step(float realSeconds) {
     clock.BeginFrame(realSeconds);
     PerEngine<SceneDirector>().ChangeSceneIfDue();
 
+    FitCanvases();
+    PerEngine<InputQueue>().Dispatch();
+
     while (clock.NextFixedStep()) {
         world.Run(Phase::fixedUpdate);
     }
@@ -64,6 +75,7 @@ void Engine::Step(float realSeconds) {
     // What this frame made is started before it is first drawn.
     world.StartNewComponents();
     world.Run(Phase::lateUpdate);
+    FitCanvases();
 
     PerEngine<RoutineRunner>().DropEnded();
     world.FreeDestroyed();

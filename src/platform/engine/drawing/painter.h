@@ -7,7 +7,7 @@
 
 class Batch;
 class PictureCache;
-struct Glyph;
+struct PlacedGlyph;
 
 // How a drawable reaches the screen, after all that stands above it in the tree has had its say.
 struct Brush {
@@ -15,6 +15,8 @@ struct Brush {
     Color tint;
     float grey = 0;
     Rect clip;  // pixels
+
+    bool Shows(const Rect& rect) const { return tint.a > 0 && !toScreen.Bounds(rect).Intersection(clip).Empty(); }
 };
 
 // The part of a picture that shows.
@@ -42,8 +44,9 @@ public:
     Brush brush;
 
     void DrawSprite(const SpriteStroke& stroke);
-    // A band of the given width on the screen's scale of the drawable's space, with soft edges.
-    void DrawLine(std::span<const Vec2> points, bool loop, float width);
+    void DrawLine(std::span<const Vec2> points, bool loop, float pixelsWide);
+    // `thickening` is in ems. `color` stands in for the brush's tint.
+    void DrawGlyph(const PlacedGlyph& glyph, Vec2 offset, float thickening, Color color);
 
 private:
     Batch& batch_;

@@ -7,6 +7,7 @@
 #include "platform/engine/host/data_folder.h"
 #include "platform/engine/host/preference_store.h"
 #include "platform/engine/input/input_queue.h"
+#include "platform/engine/physics/contacts.h"
 #include "platform/engine/scene/routine_runner.h"
 #include "platform/engine/scene/scene_director.h"
 #include "platform/engine/scene/world.h"
@@ -66,6 +67,7 @@ void Engine::Step(float realSeconds) {
 
     while (clock.NextFixedStep()) {
         world.Run(Phase::fixedUpdate);
+        PerEngine<Contacts>().Step();
     }
 
     world.StartNewComponents();

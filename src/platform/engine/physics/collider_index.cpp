@@ -1,0 +1,77 @@
+#include "platform/engine/physics/collider_index.h"
+
+void ColliderIndex::FileLater(Collider& collider) {
+    collider.awaitsFiling_ = true;
+    waiting_.push_back(collider);
+}
+
+void ColliderIndex::Remove(Collider& collider) {
+    Unfile(collider);
+    NoteChange(collider);
+    ++departures_;
+}
+
+std::vector<Ref<Collider>> ColliderIndex::TakeChanged() {
+    FileWaiting();
+    std::erase_if(changed_, [](const auto& collider) { return !collider; });
+    return std::exchange(changed_, {});
+}
+
+LayerMask ColliderIndex::LayersMakingContacts() const {
+    LayerMask mask;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (contactMakersByLayer_[layer] > 0) mask = mask | LayerMask::Of(layer);
+    }
+    return mask;
+}
+
+b2AABB ColliderIndex::BoundsOf(const Shape& shape) {
+    const Rect bounds = shape.Bounds();
+    return {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}};
+}
+
+void ColliderIndex::FileWaiting() {
+    for (Collider* collider : waiting_) {
+        if (!collider) continue;
+        collider->awaitsFiling_ = false;
+        if (collider->Running()) File(*collider);
+    }
+    waiting_.clear();
+}
+
+void ColliderIndex::File(Collider& collider) {
+    Collider::Filing& filed = collider.filed_;
+    Collider::Filing next{filed.proxy, collider.gameObject().Layer(), filed.hasMoved, collider.MakesContacts(),
+                          collider.WorldShape()};
+    if (filed.proxy != b2_nullNode && next.shape.centre != filed.shape.centre) next.hasMoved = true;
+    if (TreeOf(next) != TreeOf(filed) || next.makesContacts != filed.makesContacts) Unfile(collider);
+
+    b2DynamicTree& tree = trees_.at(TreeOf(next));
+    if (filed.proxy == b2_nullNode) {
+        next.proxy = tree.CreateProxy(BoundsOf(next.shape), &collider);
+        Count(next, +1);
+    } else {
+        tree.MoveProxy(next.proxy, BoundsOf(next.shape), {0, 0});
+    }
+    filed = next;
+    NoteChange(collider);
+}
+
+void ColliderIndex::Unfile(Collider& collider) {
+    Collider::Filing& filed = collider.filed_;
+    if (filed.proxy == b2_nullNode) return;
+    trees_[TreeOf(filed)].DestroyProxy(std::exchange(filed.proxy, b2_nullNode));
+    Count(filed, -1);
+}
+
+void ColliderIndex::Count(const Collider::Filing& filing, int change) {
+    if (filing.makesContacts) contactMakersByLayer_[filing.layer] += change;
+    const int tree = TreeOf(filing);
+    const std::uint64_t bit = std::uint64_t{1} << tree;
+    collidersByTree_[tree] += change;
+    occupiedTrees_ = collidersByTree_[tree] > 0 ? occupiedTrees_ | bit : occupiedTrees_ & ~bit;
+}
+
+void ColliderIndex::NoteChange(Collider& collider) {
+    if (!std::exchange(collider.awaitsContacts_, true)) changed_.push_back(collider);
+}

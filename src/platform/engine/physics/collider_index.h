@@ -1,0 +1,71 @@
+#pragma once
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <array>
+#include <bit>
+#include <utility>
+#include <vector>
+
+#include "platform/physics.h"
+
+// Finds the running colliders by place. Each is looked at only after it has changed, and each layer keeps those that
+// have never moved in a tree of their own, where they do not slow the others.
+class ColliderIndex {
+public:
+    void FileLater(Collider& collider);
+    void Remove(Collider& collider);
+
+    // Calls `visit(collider, itsShape)` for each one that overlaps `shape`, in no set order. It must change nothing.
+    template <class Visit>
+    void ForEachOverlap(const Shape& shape, LayerMask layers, Visit visit);
+
+    // Those that came, changed or left since the last call.
+    std::vector<Ref<Collider>> TakeChanged();
+    LayerMask LayersMakingContacts() const;
+    // How many times a collider was switched off or destroyed.
+    std::uint64_t Departures() const { return departures_; }
+
+private:
+    // The still trees of all layers, then the trees of those that have moved.
+    static constexpr int kTreeCount = 2 * kLayerCount;
+
+    static int TreeOf(const Collider::Filing& filing) { return filing.layer + (filing.hasMoved ? kLayerCount : 0); }
+    static b2AABB BoundsOf(const Shape& shape);
+    void FileWaiting();
+    void File(Collider& collider);
+    void Unfile(Collider& collider);
+    void Count(const Collider::Filing& filing, int change);
+    void NoteChange(Collider& collider);
+
+    std::array<b2DynamicTree, kTreeCount> trees_;
+    std::array<int, kTreeCount> collidersByTree_{};
+    std::uint64_t occupiedTrees_ = 0;
+    std::array<int, kLayerCount> contactMakersByLayer_{};
+    std::vector<Ref<Collider>> waiting_;
+    std::vector<Ref<Collider>> changed_;
+    std::uint64_t departures_ = 0;
+};
+
+template <class Visit>
+void ColliderIndex::ForEachOverlap(const Shape& shape, LayerMask layers, Visit visit) {
+    struct Query {
+        bool QueryCallback(int proxy) {
+            auto& collider = *static_cast<Collider*>(tree.GetUserData(proxy));
+            if (collider.filed_.shape.Overlaps(shape)) visit(collider, collider.filed_.shape);
+            return true;
+        }
+
+        const b2DynamicTree& tree;
+        const Shape& shape;
+        Visit& visit;
+    };
+
+    if (!waiting_.empty()) FileWaiting();
+    const b2AABB bounds = BoundsOf(shape);
+    const std::uint64_t trees = layers.bits | std::uint64_t{layers.bits} << kLayerCount;
+    for (std::uint64_t left = trees & occupiedTrees_; left != 0; left &= left - 1) {
+        Query query{trees_[std::countr_zero(left)], shape, visit};
+        query.tree.Query(&query, bounds);
+    }
+}

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "platform/engine/audio/playback.h"
 #include "platform/engine/core/frame_clock.h"
 #include "platform/engine/host/data_folder.h"
 #include "platform/engine/host/preference_store.h"
@@ -52,6 +53,7 @@ void Engine::OpenHost() {
     PerEngine<DataFolderLock>();
     Log::Info("Starting with seed ", options_.seed);
     PerEngine<PreferenceStore>();
+    PerEngine<Playback>();
 }
 
 void Engine::Step(float realSeconds) {
@@ -81,6 +83,7 @@ void Engine::Step(float realSeconds) {
 
     PerEngine<RoutineRunner>().DropEnded();
     world.FreeDestroyed();
+    PerEngine<Playback>().EndFrame();
     PerEngine<PreferenceStore>().EndFrame();
 }
 

@@ -4,4 +4,5 @@
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/line_renderer.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/graphics/sprite_renderer.h"

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "platform/engine/animation/tween_runner.h"
 #include "platform/engine/audio/playback.h"
 #include "platform/engine/core/frame_clock.h"
 #include "platform/engine/host/data_folder.h"
@@ -75,6 +76,7 @@ void Engine::Step(float realSeconds) {
     world.StartNewComponents();
     world.Run(Phase::update);
     PerEngine<RoutineRunner>().ResumeDue();
+    PerEngine<TweenRunner>().Advance();
 
     // What this frame made is started before it is first drawn.
     world.StartNewComponents();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A value in a JSON asset that knows where it stands. Asking it for what it is not throws an `AssetError` that names
+// the file and the place.
+class JsonAsset {
+public:
+    static JsonAsset Load(const std::string& file);
+
+    [[noreturn]] void Fail(const std::string& problem) const;
+
+    bool IsNull() const { return value_->is_null(); }
+    bool IsList() const { return value_->is_array(); }
+    bool IsObject() const { return value_->is_object(); }
+
+    bool Flag() const;
+    float Number() const;
+    const std::string& String() const;
+    std::vector<JsonAsset> Items() const;
+
+    // In the order of the file.
+    std::vector<std::pair<std::string, JsonAsset>> Members() const;
+    std::optional<JsonAsset> Find(const std::string& name) const;
+    JsonAsset At(const std::string& name) const;
+    // Catches a misspelt member.
+    void AllowOnly(std::initializer_list<std::string_view> names) const;
+
+private:
+    using Json = nlohmann::ordered_json;
+
+    JsonAsset Inner(const Json& value, const std::string& step) const;
+    void Expect(bool holds, const char* kind) const;
+
+    std::shared_ptr<const Json> value_;  // shares in the whole document
+    std::string file_;
+    std::string place_;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/event.h"
+#include "platform/graphics/drawable.h"
+
+class BoneLink;
+class Pose;
+struct RigAnimation;
+struct RigAsset;
+struct RigPart;
+
+// The bones, pictures, skins and animations of one figure; docs/assets.md describes the file.
+class Rig {
+public:
+    // "logo" is rigs/logo.json. Throws `AssetError` when it is missing or malformed.
+    static Rig Load(const std::string& name);
+
+    const RigAsset& Asset() const { return *asset_; }
+
+private:
+    explicit Rig(const RigAsset& asset) : asset_(&asset) {}
+
+    const RigAsset* asset_;
+};
+
+// Shows a rig and plays its animations, in the world or under a canvas. Each track plays one animation at a time, over
+// those of the tracks below it. Naming an animation, a skin or a bone that the rig lacks throws `AssetError`.
+class Skeleton : public Drawable {
+public:
+    explicit Skeleton(Rig rig, std::string_view startingAnimation = {}, bool loop = false);
+
+    float unitScale = 1;  // the object's units in one unit of the rig
+    float timeScale = 1;
+    float crossFade = 0.1f;  // seconds over which an animation takes over from another
+
+    // Handlers may play something else, or destroy the object.
+    Event<const std::string&> onEvent;     // with the event's name
+    Event<const std::string&> onComplete;  // with the animation's name, at its end and at the end of every loop
+
+    // Starts it at once and forgets the track's queue. Without `loop` it stays in its last pose.
+    void Play(int track, std::string_view animation, bool loop);
+    // Starts it when what is before it on the track next completes.
+    void Queue(int track, std::string_view animation, bool loop);
+    // Likewise empties the track, with no cross-fade.
+    void QueueEmpty(int track);
+
+    float Duration(std::string_view animation) const;
+    // Empty for an empty track.
+    std::string_view Animation(int track) const;
+    // From 0 to the duration of the track's animation.
+    float TrackTime(int track) const;
+
+    // Sets every slot up afresh, as that skin has it. The empty name is the plain rig.
+    void SetSkin(std::string_view skin);
+    const std::string& Skin() const { return skin_; }
+
+    void Draw(Painter& painter) override;
+
+private:
+    friend class BoneLink;
+
+    struct Playback {
+        const RigAnimation* animation = nullptr;
+        bool loop = false;
+        float time = 0;
+        std::size_t nextEvent = 0;
+        bool finished = false;
+    };
+    struct Track {
+        Playback current;
+        std::vector<Playback> queue;
+        Playback fading;  // stands still while `current` takes over
+        float fadeLeft = 0;
+        unsigned changes = 0;
+    };
+
+    void LateUpdate() override;
+
+    Track& TrackAt(int track);
+    void Enqueue(int track, Playback next);
+    void Begin(Track& track, Playback next);
+    void Advance(std::size_t track, float seconds);
+    // False when a handler has taken the track over or destroyed the skeleton.
+    bool Announce(const Event<const std::string&>& event, const std::string& name, std::size_t track);
+
+    // Holds until the next skeleton is posed.
+    const Pose& Posed() const;
+    Affine RigToWorld() const;
+
+    const RigAsset& rig_;
+    std::string skin_;
+    const std::vector<RigPart>* setUp_;
+    std::vector<Track> tracks_;
+    std::vector<Ref<BoneLink>> links_;
+};
+
+// Ties the position and rotation of its object to those of a bone, or the other way round.
+class BoneLink : public Component {
+public:
+    enum class Mode { objectFollowsBone, boneFollowsObject };
+
+    BoneLink(Skeleton& skeleton, std::string_view bone);
+
+    Mode mode = Mode::objectFollowsBone;
+
+private:
+    friend class Skeleton;
+
+    bool Acts(Mode as) const { return Running() && mode == as; }
+    void Follow(const Affine& boneToWorld);
+
+    std::size_t bone_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/ui/pointer.h"
+
+// Swallows the drags that start on its element, so that they do not move a scroll view above it.
+class PreventClickDrag : public Component, public DragListener {
+public:
+    void OnDrag(const PointerEvent&) override { MyOnDrag(); }
+    void MyOnDrag() {}
+};

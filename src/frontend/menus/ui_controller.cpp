@@ -1,0 +1,9 @@
+#include "frontend/menus/ui_controller.h"
+
+#include "platform/device.h"
+#include "platform/settings.h"
+
+void UIController::Open(const std::string& link) {
+    const std::string url = Settings::Text("links", link);
+    if (!url.empty()) Device::OpenUrl(url);
+}

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/animation/pose.h"
 #include "support/stage.h"
 
 namespace {
@@ -121,6 +122,31 @@ TEST_F(SkeletonTest, ABoneAimsWhereItsObjectDoesEvenOnATurnedGround) {
     stage.Frames();
     EXPECT_THAT(aim, IsAt(0, -10));
     EXPECT_THAT(tip, IsAt(0, 10));
+}
+
+TEST_F(SkeletonTest, SlotsShowTheirSkinUntilKeysSayOtherwise) {
+    stage.WriteAsset("rigs/lamp.json", R"({
+        "slots": {"flame": {"sprite": "fx/disc", "color": "#ff000033"}},
+        "skins": {"Lvl2": {"flame": "fx/spark"}},
+        "animations": {"Out": {"keys": [{"of": "flame", "alpha": [[0, 1], [2, 0]], "sprite": [[1, "fx/glow"], [2, null]]}]}}
+    })");
+    const RigAsset& lamp = Rig::Load("lamp").Asset();
+    Pose pose;
+    pose.Reset(lamp.Skin(""));
+    EXPECT_EQ(pose[0].color, (Color{1, 0, 0, 0.2f}));
+    const std::tuple<float, Sprite, float> moments[] = {
+        {0, Sprite::Load("fx/spark"), 1}, {1, Sprite::Load("fx/glow"), 0.5f}, {2, {}, 0}};
+    for (const auto& [time, sprite, alpha] : moments) {
+        pose.Reset(lamp.Skin("Lvl2"));
+        pose.Apply(lamp.Animation("Out"), time);
+        EXPECT_EQ(pose[0].sprite, sprite) << time;
+        EXPECT_NEAR(pose[0].color.a, alpha, 1e-4) << time;
+    }
+}
+
+TEST_F(SkeletonTest, EveryShippedRigLoads) {
+    for (const auto& file : std::filesystem::directory_iterator(InstalledAssets() / "rigs"))
+        EXPECT_EQ(ErrorOf([&] { Rig::Load(file.path().stem()); }), "");
 }
 
 TEST_F(SkeletonTest, FaultsNameTheFileAndTheCause) {

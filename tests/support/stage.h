@@ -1,29 +1,20 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 #include <string>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/host/temporary_folder.h"
+#include "pilot/driver.h"
 #include "platform/scene.h"
 
-// A running engine with an empty scene, for tests that set up their own objects.
-class Stage {
+// A running engine with a scene of the test's own making.
+class Stage : private TemporaryFolder, public Driver {
 public:
-    // `build` makes the scene with build index 0; the data folder is a temporary one unless `options` names one.
+    // `build` makes the scene with build index 0.
     explicit Stage(
         std::function<void()> build = [] {}, EngineOptions options = {});
 
-    void Frames(int count = 1);
-    void Run(double seconds);
     // Puts a file ahead of the game's own assets, for this engine alone.
     void WriteAsset(const std::string& file, const std::string& content);
-
-private:
-    TemporaryFolder folder_;
-
-public:
-    Engine engine;
 };
 
 // The message of the exception that `action` throws; empty when it throws none.

@@ -12,13 +12,14 @@ public:
 
     float Value() const { return value_; }
     void SetValue(float value);
+    // Puts the fill and the handle where the value is.
+    void Show();
 
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;
 
 private:
     void OnEnable() override { Show(); }
-    void Show();
 
     float value_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "platform/engine/drawing/bitmap.h"
 
-#include <SDL_surface.h>
+#include <SDL_image.h>
 
 #include "platform/color.h"
 #include "platform/geometry.h"
@@ -67,6 +67,14 @@ Bitmap Bitmap::Cut(int left, int top, int columns, int rows) const {
         for (int x = std::max(left, 0); x < std::min(left + columns, width); ++x) part.At(x - left, y - top) = At(x, y);
     }
     return part;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), width, height, 32, width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
 }
 
 Bitmap Greyed(Bitmap picture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 struct SDL_Surface;
@@ -21,6 +22,7 @@ struct Bitmap {
     // Any rectangle; what lies outside this bitmap is clear.
     Bitmap Cut(int left, int top, int columns, int rows) const;
     Bitmap Padded(int margin) const { return Cut(-margin, -margin, width + 2 * margin, height + 2 * margin); }
+    [[nodiscard]] bool SavePng(const std::filesystem::path& file);
 
     int width;
     int height;

@@ -1,7 +1,6 @@
 #include "platform/engine/drawing/display.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/engine/drawing/scene_renderer.h"
 #include "platform/text_format.h"
@@ -35,9 +34,9 @@ Display::Video::~Video() {
 
 Display::Display(Kind kind, Vec2 size)
     : video_(kind), window_(nullptr, &SDL_DestroyWindow), renderer_(nullptr, &SDL_DestroyRenderer) {
-    window_.reset(SDL_CreateWindow("Verdanquill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
-                                   RoundToInt(size.y),
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(SDL_CreateWindow(
+        "Verdanquill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x), RoundToInt(size.y),
+        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) Fail("cannot open the window");
     const Uint32 sync = kind == Kind::onScreen ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_.reset(SDL_CreateRenderer(Window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync));
@@ -67,13 +66,4 @@ Bitmap Display::Capture() {
     }
     for (Pixel& pixel : frame.pixels) pixel.a = 255;
     return frame;
-}
-
-void Display::SaveScreenshot(const std::filesystem::path& png) {
-    Bitmap frame = Capture();
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height, 32,
-                                           frame.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
-        &SDL_FreeSurface);
-    if (IMG_SavePNG(surface.get(), png.c_str()) != 0) Fail("cannot write " + png.string());
 }

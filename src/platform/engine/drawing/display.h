@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "platform/engine/drawing/bitmap.h"
@@ -15,7 +14,7 @@ class Display {
 public:
     enum class Kind { onScreen, offScreen };
 
-    // Throws when there is no display or no OpenGL.
+    // The window starts hidden. Throws when there is no display or no OpenGL.
     Display(Kind kind, Vec2 size);
     ~Display();
 
@@ -26,7 +25,6 @@ public:
     // Each draws the current engine's scene.
     void Present();
     Bitmap Capture();
-    void SaveScreenshot(const std::filesystem::path& png);
 
 private:
     struct Video {

@@ -1,0 +1,4 @@
+#pragma once
+
+// The first thing a player sees: the logo, in the glade.
+void BuildStartScene();

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "platform/text_format.h"
+#include "support/program.h"
+#include "support/stage.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+void ExpectOneLineFailure(const std::string& command, const std::string& naming) {
+    const Outcome outcome = RunProgram(command);
+    EXPECT_GT(outcome.status, 0) << command;
+    EXPECT_THAT(outcome.output, HasSubstr(naming));
+    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+}
+
+TEST(Programs, BadStartEndsWithOneLineThatNamesTheCause) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path();
+    ExpectOneLineFailure("./verdanquill --fly", "--fly");
+    ExpectOneLineFailure("./verdanquill --seed 3", "--seed");
+    ExpectOneLineFailure("./verdanquill-pilot --size 540", "--size");
+    ExpectOneLineFailure("./verdanquill-pilot --lang de", "--lang");
+    ExpectOneLineFailure("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + path +
+                             " ./verdanquill --data-dir " + path,
+                         "no display");
+    ExpectOneLineFailure(Text("cp verdanquill-pilot ", path, " && ", path, "/verdanquill-pilot"), "not found in");
+
+    const Stage first([] {}, {.dataDir = path});
+    ExpectOneLineFailure("./verdanquill-pilot --data-dir " + path, path);
+}
+
+TEST(Pilot, AnswersEachCommandAndFailsWhenOneDid) {
+    const Outcome good =
+        RunProgram("./verdanquill-pilot --lang fr", "# a remark\n\nuntil scene 'Start' 1\npref nothing\n");
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.output, "{\"ok\":true}\n{\"ok\":true,\"value\":null}\n");
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"fly", "no command"},
+        {"tap", "usage: tap NAME, or tap X Y"},
+        {"wait soon", "not a number"},
+        {"tap Nothing", "Nothing"},
+        {"type \"open", "never closed"},
+        {"load Nowhere", "Nowhere"},
+        {"key F13", "F13"},
+        {"until text 'never shown' 0.1", "never shown"},
+        {"shot /no/such.png", "/no/such.png"},
+    };
+    std::string script;
+    for (const auto& [command, error] : faults) script += Text(command, '\n');
+    const Outcome bad = RunProgram("./verdanquill-pilot", script + "screen\n");
+    EXPECT_EQ(bad.status, 1);
+    std::istringstream answers(bad.output);
+    std::string answer;
+    for (const auto& [command, error] : faults) {
+        std::getline(answers, answer);
+        EXPECT_THAT(answer, testing::AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(error)));
+    }
+    std::getline(answers, answer);
+    EXPECT_THAT(answer, testing::StartsWith(R"({"ok":true,"scene":"Start")"));
+}
+
+}  // namespace

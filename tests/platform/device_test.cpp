@@ -49,7 +49,8 @@ TEST(Device, VirtualClockFollowsUnscaledFramesInAnyZone) {
 
 TEST(Device, RealClockIsLocalTime) {
     const EnvironmentVariable zone("TZ", "KST-9");
-    Stage stage([] {}, {.clockAhead = 3 * 3600});
+    const TemporaryFolder folder;
+    const Engine engine({.dataDir = folder.Path()});
     const DateTime utc{local_seconds(seconds(std::time(nullptr)))};
     EXPECT_NEAR(Device::Now().DaysSince(utc), 0.5, 0.01);
 }

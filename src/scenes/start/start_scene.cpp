@@ -1,6 +1,5 @@
 #include "scenes/start/start_scene.h"
 
-#include "frontend/audio/audio_manager.h"
 #include "platform/skeleton.h"
 #include "platform/tween.h"
 #include "scenes/start/glade.h"
@@ -12,26 +11,26 @@ namespace {
 void PlayLogo(Skeleton& logo) {
     logo.Play(0, "Intro", false);
     logo.Queue(0, "Idle", true);
+    logo.Get<AudioSource>()->PlayOneShot(AudioClip::Load("sounds/logo"));
 }
 
 // A tap plays it again.
 void AddLogo(GameObject& screen) {
     GameObject& object = AddPanel(screen, "Logo", kClear, Place::Centre({0, 230}, {720, 560})).gameObject();
     auto& logo = object.Add<Skeleton>(Rig::Load("logo"));
-    PlayLogo(logo);
-    logo.onEvent.Subscribe(&logo, [flourish = AudioClip::Load("sounds/logo")](const std::string&) {
-        AudioManager::audioManager->PlayThisAudioClip(flourish, 1);
-    });
+    AddAudioSource(object);
+    Scenes::OnLoaded().Subscribe(&logo, [&logo](const std::string&) { PlayLogo(logo); });
     auto& replay = object.Add<Button>();
     replay.sinks = false;
     replay.onClick.Subscribe(&logo, [&logo] { PlayLogo(logo); });
 }
 
 void AddTagline(GameObject& screen) {
-    Label& tagline = AddLabel(screen, "Tagline", Localised("tagline_id"), Place::Centre({0, -90}, {600, 96}),
-                              Theme::kBody.Sized(34));
-    tagline.color.a = 0;
-    Tween::Tint(tagline, Theme::kCream, 0.6f).WithDelay(1.2f);
+    GameObject& plaque = AddPanel(screen, "Plaque", "ui/panel_inset", Place::Centre({0, -90}, {690, 80})).gameObject();
+    AddLabel(plaque, "Tagline", Localised("tagline_id"), Place::Fill({28, 8, 28, 8})).style.wrap = false;
+    auto& fade = plaque.Add<CanvasGroup>();
+    fade.alpha = 0;
+    Tween::Float(fade, 0, 1, 0.6f, [&fade](float alpha) { fade.alpha = alpha; }).WithDelay(1);
 }
 
 }  // namespace

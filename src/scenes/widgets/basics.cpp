@@ -64,9 +64,7 @@ Label& MakeLabel(GameObject& object, const Words& words, Theme::Lettering letter
     label.outlineColor = Theme::kOutline;
     label.outlineWidth = lettering.outlined ? kOutlineEms : 0;
     if (words.isKey) {
-        auto& localiser = object.Add<TextLocaliserUI>();
-        localiser.key = words.text;
-        localiser.koreanFont = Font::Load(Font::kKorean);
+        object.Add<TextLocaliserUI>(words.text);
     } else {
         label.text = words.text;
     }

@@ -1,6 +1,6 @@
 #include "scenes/widgets/controls.h"
 
-#include "platform/audio.h"
+#include "scenes/widgets/sound.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void PlayClick() {
     if (!speaker) {
         speaker = GameObject::Create(kName);
         speaker->KeepAcrossScenes();
-        speaker->Add<AudioSource>().output = AudioMixer::Load("MasterMixer").Group("Master");
+        AddAudioSource(*speaker);
     }
     speaker->Get<AudioSource>()->PlayOneShot(AudioClip::Load("sounds/click"));
 }

@@ -2,7 +2,11 @@
 
 #include <initializer_list>
 
+#include "platform/audio.h"
 #include "platform/scene.h"
+
+// A source that the volume slider governs.
+AudioSource& AddAudioSource(GameObject& object);
 
 // The scene's playlist, by the pieces' names in assets/music, and its player of one-shot sounds.
 void MakeSound(std::initializer_list<const char*> playlist);

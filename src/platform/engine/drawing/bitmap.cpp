@@ -87,9 +87,11 @@ Bitmap Greyed(Bitmap picture) {
 Bitmap Thickened(const Bitmap& picture, float radius) {
     Bitmap shape(picture.width, picture.height);
     std::ranges::transform(picture.pixels, shape.pixels.begin(),
-                           [](Pixel p) { return White(p.a >= kSolid ? 255 : 0); });
+                           [](Pixel p) { return White(p.a >= kSolid ? p.a : 0); });
     AroundEdge(picture, radius, [&](int x, int y, float distance) {
-        shape.At(x, y) = White(std::max(shape.At(x, y).a, Byte(radius + 1 - distance)));
+        // Next to the edge a pixel's own cover counts too, which keeps a slight thickening smooth.
+        const float own = distance > 0.9f && distance < 1.5f ? picture.At(x, y).a / 255.f : 0;
+        shape.At(x, y) = White(std::max(shape.At(x, y).a, Byte(radius + 1 - distance + own)));
     });
     return shape;
 }

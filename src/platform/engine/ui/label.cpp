@@ -5,9 +5,13 @@
 
 namespace {
 
-constexpr float kBoldening = 0.02f;
 // The outline sits a little low, as a shadow would.
 constexpr float kOutlineDrop = 0.25f;
+
+// In ems. Even plain text is a little heavier than its font, to stand beside the chunky art.
+float Weight(const PlacedGlyph& glyph) {
+    return glyph.bold ? 0.03f : 0.01f;
+}
 
 }  // namespace
 
@@ -36,12 +40,11 @@ void Label::Draw(Painter& painter) {
     const auto& glyphs = Layout().glyphs;
     if (outlineWidth > 0) {
         for (const PlacedGlyph& glyph : glyphs) {
-            painter.DrawGlyph(glyph, {0, -outlineWidth * kOutlineDrop * glyph.size},
-                              outlineWidth + (glyph.bold ? kBoldening : 0),
+            painter.DrawGlyph(glyph, {0, -outlineWidth * kOutlineDrop * glyph.size}, outlineWidth + Weight(glyph),
                               outlineColor.WithAlpha(outlineColor.a * tint.a));
         }
     }
     for (const PlacedGlyph& glyph : glyphs) {
-        painter.DrawGlyph(glyph, {}, glyph.bold ? kBoldening : 0, glyph.color ? glyph.color->WithAlpha(tint.a) : tint);
+        painter.DrawGlyph(glyph, {}, Weight(glyph), glyph.color ? glyph.color->WithAlpha(tint.a) : tint);
     }
 }

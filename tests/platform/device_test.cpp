@@ -50,7 +50,7 @@ TEST(Device, VirtualClockFollowsUnscaledFramesInAnyZone) {
 TEST(Device, RealClockIsLocalTime) {
     const EnvironmentVariable zone("TZ", "KST-9");
     const TemporaryFolder folder;
-    const Engine engine({.dataDir = folder.Path()});
+    const Engine engine({.dataDir = folder.Path(), .clockAhead = 3 * 3600});
     const DateTime utc{local_seconds(seconds(std::time(nullptr)))};
     EXPECT_NEAR(Device::Now().DaysSince(utc), 0.5, 0.01);
 }

@@ -1,12 +1,15 @@
 #include "launch/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <iostream>
 #include <random>
 
+#include "launch/backend_choice.h"
 #include "platform/engine/host/data_folder.h"
 #include "platform/text_format.h"
 #include "scenes/catalogue.h"
+#include "wire/plain_text.h"
 
 namespace {
 
@@ -34,6 +37,45 @@ void Declare(CLI::App& app, Program program, EngineOptions& options) {
     if (program == Program::pilot) app.add_option("--seed", options.seed, "The random seed")->capture_default_str();
 }
 
+// An option whose value `take` may reject with `std::invalid_argument`.
+CLI::Option* AddChecked(CLI::App& app, const std::string& name, std::function<void(const std::string&)> take,
+                        const std::string& help) {
+    const auto checked = [=](const std::string& text) {
+        try {
+            take(text);
+        } catch (const std::invalid_argument& error) {
+            throw CLI::ValidationError(name, error.what());
+        }
+    };
+    return app.add_option_function<std::string>(name, checked, help);
+}
+
+void DeclareBackend(CLI::App& app, Program program, EngineOptions& options) {
+    constexpr std::int64_t kCenturySeconds = 100LL * 365 * 24 * 3600;
+    const auto takeName = [&](const std::string& name) {
+        if (!wire::DisplayName(name))
+            throw std::invalid_argument(Text("it takes 1 to ", wire::kLongestName, " characters"));
+        options.playerName = name;
+    };
+    const auto takeProfile = [&](const std::string& file) {
+        std::ifstream stream(file);
+        UseBuiltInBackend(options, std::string(std::istreambuf_iterator(stream), {}));
+    };
+    const auto takeLead = [&](const std::string& text) {
+        char* end = nullptr;
+        options.clockAhead = std::strtod(text.c_str(), &end);
+        if (!text.empty() && !*end && std::abs(options.clockAhead) <= kCenturySeconds) return;
+        throw std::invalid_argument(text + " is not a number of seconds within a century");
+    };
+    UseBuiltInBackend(options);
+    AddChecked(app, "--name", takeName, "The display name for a first sign-in, instead of asking")->type_name("NAME");
+    if (program != Program::pilot) return;
+    AddChecked(app, "--profile", takeProfile, "The JSON that the player's node holds before the first sign-in")
+        ->check(CLI::ExistingFile);
+    AddChecked(app, "--clock-ahead", takeLead, "How far ahead the backend's and the device's clocks run")
+        ->type_name("SECONDS");
+}
+
 }  // namespace
 
 int Launch(Program program, int argc, char** argv, const std::function<int(EngineOptions)>& run) {
@@ -44,6 +86,7 @@ int Launch(Program program, int argc, char** argv, const std::function<int(Engin
     try {
         EngineOptions options{.scenes = GameScenes()};
         Declare(app, program, options);
+        DeclareBackend(app, program, options);
         app.parse(argc, argv);
         if (game) options.seed = std::random_device()();
         if (game && options.dataDir.empty()) options.dataDir = DefaultDataFolder();

@@ -1,5 +1,6 @@
 #include "pilot/commands.h"
 
+#include <future>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -7,6 +8,7 @@
 #include "pilot/command_words.h"
 #include "platform/preferences.h"
 #include "platform/text_format.h"
+#include "wire/data_json.h"
 
 namespace {
 
@@ -62,6 +64,17 @@ void Pref(Call call) {
     call.answer["value"] = value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
 }
 
+void Put(Call call) {
+    const std::string path = call.words.Word();
+    call.game.Put(path, call.words.Word());
+}
+
+void Net(Call call) {
+    const std::string state = call.words.Word();
+    if (state != "down" && state != "up") throw DriverError("net takes down or up");
+    state == "up" ? call.game.NetUp() : call.game.NetDown();
+}
+
 struct Command {
     std::string_view usage;
     void (*run)(Call);
@@ -85,6 +98,9 @@ constexpr Command kCommands[] = {
     {"screen", Screen},
     {"shot FILE.png", [](Call call) { call.game.Shot(call.words.Word()); }},
     {"pref KEY", Pref},
+    {"db PATH", [](Call call) { call.answer["value"] = Json::parse(ToJson(call.game.Db(call.words.Word()))); }},
+    {"put PATH JSON", Put},
+    {"net down|up", Net},
     {"load SCENE", [](Call call) { call.game.Load(call.words.Word()); }},
 };
 
@@ -99,11 +115,19 @@ void Dispatch(Call call) {
     throw DriverError(usages.empty() ? Text("there is no command \"", name, '"') : usages);
 }
 
+// In real time the game goes on while the next command is awaited.
+bool ReadLine(Driver& driver, std::istream& commands, std::string& line) {
+    const auto policy = driver.engine.Options().virtualTime ? std::launch::deferred : std::launch::async;
+    auto read = std::async(policy, [&] { return !std::getline(commands, line).fail(); });
+    while (read.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) driver.Frames();
+    return read.get();
+}
+
 }  // namespace
 
 bool RunCommands(Driver& driver, std::istream& commands, std::ostream& answers) {
     bool allOk = true;
-    for (std::string line; std::getline(commands, line);) {
+    for (std::string line; ReadLine(driver, commands, line);) {
         Json answer{{"ok", true}};
         try {
             CommandWords words(line);

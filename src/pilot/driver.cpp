@@ -1,20 +1,39 @@
 #include "pilot/driver.h"
 
+#include <ranges>
+#include <thread>
+
+#include "backend/built_in_endpoint.h"
+#include "pilot/stored_profile.h"
+#include "platform/auth.h"
+#include "platform/database.h"
 #include "platform/engine/drawing/display.h"
 #include "platform/engine/input/input_queue.h"
+#include "platform/online/connection.h"
+#include "platform/online/outbox.h"
 #include "platform/scene.h"
 #include "platform/text_format.h"
+#include "wire/data_json.h"
 
 namespace {
 
+constexpr double kAnswerSeconds = 10;
+
 EngineOptions Driven(EngineOptions options, const std::filesystem::path& scratch) {
     if (options.dataDir.empty()) options.dataDir = scratch;
-    options.virtualTime = true;
+    options.virtualTime = !options.remoteBackend;
     return options;
 }
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * Driver::kFramesPerSecond));
+}
+
+DataPath Below(DataPath path, std::string_view keys) {
+    for (const auto key : std::views::split(keys, '/')) {
+        if (!key.empty()) path.emplace_back(key.begin(), key.end());
+    }
+    return path;
 }
 
 }  // namespace
@@ -27,7 +46,16 @@ Driver::~Driver() = default;
 
 void Driver::Frames(int count) {
     engine.MakeCurrent();
-    for (int frame = 0; frame < count; ++frame) engine.Step(1.f / kFramesPerSecond);
+    for (int frame = 0; frame < count; ++frame) engine.Step(AwaitFrame());
+}
+
+float Driver::AwaitFrame() {
+    using Seconds = std::chrono::duration<float>;
+    constexpr Seconds kFrame(1.f / kFramesPerSecond), kLongestFrame(1 / 3.f);
+    if (engine.Options().virtualTime) return kFrame.count();
+    std::this_thread::sleep_for(kFrame - (std::chrono::steady_clock::now() - lastFrame_));
+    const auto now = std::chrono::steady_clock::now();
+    return std::min<Seconds>(now - std::exchange(lastFrame_, now), kLongestFrame).count();
 }
 
 void Driver::Run(double seconds) {
@@ -120,6 +148,53 @@ void Driver::Load(std::string_view scene) {
     }
     Scenes::Load(scene);
     Frames();
+}
+
+Connection& Driver::Line() {
+    engine.MakeCurrent();
+    return PerEngine<Connection>();
+}
+
+// A server may still be taking in what the game has sent.
+DataNode Driver::Db(std::string_view path) {
+    const auto settled = [&] {
+        return PerEngine<Outbox>().Acknowledged() || Line().trouble != BackendLink::Trouble::none;
+    };
+    engine.MakeCurrent();
+    if (engine.Options().remoteBackend) std::ignore = RunUntil(settled, kAnswerSeconds);
+    return StoredProfile().At(Below({}, path));
+}
+
+void Driver::Put(std::string_view path, std::string_view json) {
+    engine.MakeCurrent();
+    const auto user = Auth::CurrentUser();
+    if (!user) throw DriverError("nobody is signed in");
+    DataNode value;
+    try {
+        value = ParseJson(json);
+    } catch (const std::invalid_argument& error) {
+        throw DriverError(error.what());
+    }
+    const Task<> write = Database::Write(Below({kUsersKey, user->userId}, path), std::move(value));
+    Frames();
+    if (!RunUntil([&] { return write.Done() || Line().Unplugged(); }, kAnswerSeconds)) {
+        throw DriverError("the backend has not taken the write; the game keeps it");
+    }
+    if (write.Failed()) throw DriverError(write.Error());
+}
+
+void Driver::NetDown() {
+    Line().SetUnplugged(true);
+}
+
+void Driver::NetUp() {
+    Line().SetUnplugged(false);
+}
+
+void Driver::NetDelay(double seconds) {
+    auto* builtIn = dynamic_cast<BuiltInEndpoint*>(Line().Endpoint());
+    if (!builtIn) throw DriverError("only the link to a built-in backend can be delayed");
+    builtIn->SetDelay(seconds);
 }
 
 ScreenReading Driver::Screen() {

@@ -8,6 +8,7 @@
 #include "platform/engine/drawing/bitmap.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/host/temporary_folder.h"
+#include "wire/data_node.h"
 
 class Display;
 
@@ -16,8 +17,8 @@ class DriverError : public std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-// Plays a game without a window or a sound device, through the same input path as a player, on virtual time. The
-// pilot and the tests both stand on it. Every call makes its engine the current one.
+// Plays a game without a window or a sound device, through the same input path as a player, on virtual time unless its
+// backend is a server. The pilot and the tests both stand on it. Every call makes its engine the current one.
 class Driver {
     TemporaryFolder scratch_;
 
@@ -50,6 +51,15 @@ public:
     void Type(std::string_view text);
     void Load(std::string_view scene);
 
+    // These paths lead from the player's node, with a slash between keys. `Db` is what the backend holds there.
+    DataNode Db(std::string_view path);
+    // Writes as the game does, and runs it until the backend has answered, unless the network is down.
+    void Put(std::string_view path, std::string_view json);
+    void NetDown();
+    void NetUp();
+    // How long each message takes to or from a built-in backend.
+    void NetDelay(double seconds);
+
     ScreenReading Screen();
     // Where to press that control.
     Vec2 PointOf(std::string_view control);
@@ -60,6 +70,9 @@ private:
     class InputQueue& Input();
     void TakeInputIn();
     Display& Eye();
+    class Connection& Line();
+    float AwaitFrame();
 
+    std::chrono::steady_clock::time_point lastFrame_;
     std::unique_ptr<Display> display_;
 };

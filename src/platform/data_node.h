@@ -1,39 +1,4 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <variant>
-#include <vector>
-
-// A value of the database's tree: nothing, a leaf, or named children.
-class DataNode {
-public:
-    // Written, it becomes the server's time in milliseconds since the epoch.
-    struct ServerTime {
-        bool operator==(const ServerTime&) const = default;
-    };
-    using Entries = std::vector<std::pair<std::string, DataNode>>;  // sorted by key, none of them empty
-    using Value = std::variant<std::monostate, bool, std::int64_t, double, std::string, ServerTime, Entries>;
-
-    DataNode() = default;
-    DataNode(Value held) : value(std::move(held)) {}
-
-    bool operator==(const DataNode&) const = default;
-    bool Exists() const;
-    // The empty node when there is no such child.
-    const DataNode& operator[](std::string_view key) const;
-    const Entries& Children() const;
-
-    std::optional<bool> AsBool() const;
-    // A number's or a text's text.
-    std::optional<std::string> AsText() const;
-    // These parse that text, so "7" is 7; 7.5 is no integer, and neither is one that does not fit.
-    std::optional<std::int32_t> AsInt() const;
-    std::optional<std::int64_t> AsLong() const;
-    std::optional<float> AsFloat() const;
-
-    Value value;
-};
+// The game, the messages and the backend share one kind of tree.
+#include "wire/data_node.h"

@@ -5,9 +5,6 @@
 #include "platform/data_node.h"
 #include "platform/task.h"
 
-// The keys from the root down. A key is any text that is not empty: no character in it means anything.
-using DataPath = std::vector<std::string>;
-
 // The backend's tree, as the signed-in player may read and write it. Calls reach it in the order they were made.
 namespace Database {
 

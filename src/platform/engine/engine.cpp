@@ -14,6 +14,9 @@
 #include "platform/engine/scene/scene_director.h"
 #include "platform/engine/scene/world.h"
 #include "platform/log.h"
+#include "platform/online/account.h"
+#include "platform/online/connection.h"
+#include "platform/online/outbox.h"
 #include "platform/per_engine.h"
 #include "platform/ui/canvas.h"
 
@@ -46,6 +49,7 @@ Engine::~Engine() {
     Engine* previous = std::exchange(current, this);
     PerEngine<World>().DestroyEverything();
     PerEngine<RoutineRunner>().DropEnded();
+    PerEngine<Outbox>().Close();
     ReleaseStates();
     current = previous == this ? nullptr : previous;
 }
@@ -55,6 +59,8 @@ void Engine::OpenHost() {
     Log::Info("Starting with seed ", options_.seed);
     PerEngine<PreferenceStore>();
     PerEngine<Playback>();
+    PerEngine<Account>();
+    PerEngine<Outbox>();
 }
 
 void Engine::Step(float realSeconds) {
@@ -64,6 +70,8 @@ void Engine::Step(float realSeconds) {
 
     clock.BeginFrame(realSeconds);
     PerEngine<SceneDirector>().ChangeSceneIfDue();
+    PerEngine<Connection>().BeginFrame();
+    PerEngine<Outbox>().BeginFrame();
 
     FitCanvases();
     PerEngine<InputQueue>().Dispatch();
@@ -87,6 +95,8 @@ void Engine::Step(float realSeconds) {
     world.FreeDestroyed();
     PerEngine<Playback>().EndFrame();
     PerEngine<PreferenceStore>().EndFrame();
+    PerEngine<Outbox>().EndFrame();
+    PerEngine<Connection>().EndFrame();
 }
 
 Engine& Engine::Current() {

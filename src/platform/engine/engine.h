@@ -11,6 +11,10 @@
 #include "platform/geometry.h"
 #include "platform/scene/scenes.h"
 
+namespace wire {
+class Endpoint;
+}
+
 // The folder assets/ beside the running program.
 std::filesystem::path InstalledAssets();
 
@@ -31,6 +35,11 @@ struct EngineOptions {
     double clockAhead = 0;  // seconds
     std::function<void(const std::string& url)> openUrl;
     std::function<void(bool awake)> keepScreenAwake;
+
+    // The backend. It is opened once the engine is current and has its data folder; without one it is out of reach.
+    std::function<std::shared_ptr<wire::Endpoint>()> openBackend;
+    bool remoteBackend = false;  // then time cannot be virtual
+    std::string playerName;      // for a first sign-in, instead of asking
 };
 
 // One running game. It owns every piece of state (see `PerEngine`), and the platform's functions act on whichever

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "backend/data_tree.h"
+#include "backend/listeners.h"
+
+// What the sessions of one backend share. It and they belong to one thread.
+struct Backend {
+    using Clock = std::function<std::int64_t()>;  // milliseconds since the epoch
+
+    static std::int64_t SystemTime();
+
+    const BackendConfig config;
+    const std::unique_ptr<Store> store;
+    const Clock now = SystemTime;
+    // For the operator: what went wrong on this side.
+    const std::function<void(const std::string&)> report = [](const std::string&) {};
+
+    DataTree tree{config, *store};
+    Listeners listeners;
+};

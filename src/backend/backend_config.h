@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+
+#include "wire/data_node.h"
+
+// What the operator sets: see docs/server.md.
+struct BackendConfig {
+    static constexpr auto kShippedAsset = "balance/backend.json";
+
+    // Throws a one-line error that names the file.
+    static BackendConfig Load(const std::filesystem::path& file);
+
+    std::string version;
+    std::set<std::string> boards;
+    std::set<std::string> computerNames;  // whose board rows any player may write
+    DataNode remote;
+};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/date_time.h"
+#include "platform/event.h"
 
 enum class SystemLanguage { english, french, spanish, russian, korean, other };
 
@@ -22,6 +23,9 @@ DateTime Now();
 
 void KeepScreenAwake(bool awake);
 bool ScreenKeptAwake();
+
+// Raised when the player turns to another window, and when they come back.
+Event<>& OnPauseOrResume();
 
 // Shows the page in the browser.
 void OpenUrl(const std::string& url);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +29,11 @@ public:
 
     void UnsubscribeAll() {
         for (auto& subscription : subscriptions_) subscription->owner = nullptr;
+    }
+
+    bool HasSubscribers() const {
+        return std::ranges::any_of(subscriptions_,
+                                   [](const auto& subscription) { return subscription->owner != nullptr; });
     }
 
     // Handlers may subscribe and unsubscribe meanwhile: a new one waits for the next time, a removed one is skipped.

@@ -28,6 +28,12 @@ public:
         if (!Held()) Held() = instance;
         return Held() == instance;
     }
+    // For a component that lives for the whole run: the first is kept across scenes, a later one destroys its object.
+    bool KeepFirst(T* instance) const {
+        const bool first = Claim(instance);
+        first ? instance->gameObject().KeepAcrossScenes() : Destroy(instance->gameObject());
+        return first;
+    }
     void Set(T* instance) const { Held() = instance; }
 
     T* Get() const { return Held(); }

@@ -4,9 +4,12 @@
 
 #include "platform/scene/component.h"
 
-// The menu's buttons that lead out of the game. Their addresses are in assets/links.json; an empty one opens nothing.
+// The menu's buttons for the game-services screens and for the links of assets/links.json; an empty link opens nothing.
 class UIController : public Component {
 public:
+    void ShowLeaderboard();
+    void ShowAchievement();
+
     void OpenInstagram() { Open("instagram"); }
     void OpenFacebook() { Open("facebook"); }
     void OpenDiscord() { Open("discord"); }

@@ -36,3 +36,7 @@ void AddGlade(GameObject& screen) {
               .size = {16, 36},
               .colorOverLife = {Theme::kGold, Theme::kGold.WithAlpha(0)}});
 }
+
+Skeleton& AddLogo(GameObject& screen) {
+    return screen.AddChild("Logo", {0, 230}).Add<Skeleton>(Rig::Load("logo"));
+}

@@ -2,27 +2,23 @@
 
 #include "platform/skeleton.h"
 #include "platform/tween.h"
+#include "profile/account/choose_auth.h"
+#include "profile/account/logo.h"
+#include "scenes/platform_screens/platform_screens.h"
 #include "scenes/start/glade.h"
+#include "scenes/start/singletons.h"
 #include "scenes/widgets/controls.h"
 #include "scenes/widgets/sound.h"
 
 namespace {
 
-void PlayLogo(Skeleton& logo) {
+void AnimateLogo(Skeleton& logo) {
     logo.Play(0, "Intro", false);
     logo.Queue(0, "Idle", true);
-    logo.Get<AudioSource>()->PlayOneShot(AudioClip::Load("sounds/logo"));
-}
-
-// A tap plays it again.
-void AddLogo(GameObject& screen) {
-    GameObject& object = AddPanel(screen, "Logo", kClear, Place::Centre({0, 230}, {720, 560})).gameObject();
-    auto& logo = object.Add<Skeleton>(Rig::Load("logo"));
-    AddAudioSource(object);
-    Scenes::OnLoaded().Subscribe(&logo, [&logo](const std::string&) { PlayLogo(logo); });
-    auto& replay = object.Add<Button>();
-    replay.sinks = false;
-    replay.onClick.Subscribe(&logo, [&logo] { PlayLogo(logo); });
+    logo.gameObject().Add<Logo>();
+    AudioSource& flourish = AddAudioSource(logo.gameObject());
+    Scenes::OnLoaded().Subscribe(
+        &flourish, [&flourish](const std::string&) { flourish.PlayOneShot(AudioClip::Load("sounds/logo")); });
 }
 
 void AddTagline(GameObject& screen) {
@@ -33,6 +29,15 @@ void AddTagline(GameObject& screen) {
     Tween::Float(fade, 0, 1, 0.6f, [&fade](float alpha) { fade.alpha = alpha; }).WithDelay(1);
 }
 
+GameObject& AddChooser(GameObject& screen) {
+    GameObject& panel = AddBox(screen, "ChooseAuth", Place::Centre({0, -290}, {440, 128}));
+    auto& chooser = panel.Add<ChooseAuth>();
+    AddButton(panel, "SignIn", Localised("signIn_id"), Place::Fill())
+        .onClick.Subscribe(&chooser, &ChooseAuth::AuthWithGoogle);
+    panel.SetActive(false);
+    return panel;
+}
+
 }  // namespace
 
 void BuildStartScene() {
@@ -40,6 +45,8 @@ void BuildStartScene() {
     MakeSound({"title"});
     GameObject& screen = MakeScreen("StartScreen");
     AddGlade(screen);
-    AddLogo(screen);
+    AnimateLogo(AddLogo(screen));
     AddTagline(screen);
+    MakeSingletons(AddChooser(screen));
+    MakePlatformScreens();
 }

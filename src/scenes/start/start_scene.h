@@ -1,4 +1,4 @@
 #pragma once
 
-// The first thing a player sees: the logo, in the glade.
+// The first thing a player sees: the logo and, on a first launch, the way to sign in.
 void BuildStartScene();

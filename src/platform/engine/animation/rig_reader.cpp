@@ -1,7 +1,7 @@
 #include <charconv>
 
 #include "platform/engine/animation/rig_asset.h"
-#include "platform/engine/host/json_asset.h"
+#include "platform/json_asset.h"
 #include "platform/resources.h"
 #include "platform/text_format.h"
 

@@ -100,3 +100,10 @@ void Device::OpenUrl(const std::string& url) {
     Log::Info("Opening ", url);
     if (Options().openUrl) Options().openUrl(url);
 }
+
+Event<>& Device::OnPauseOrResume() {
+    struct Pauses {
+        Event<> event;
+    };
+    return PerEngine<Pauses>().event;
+}

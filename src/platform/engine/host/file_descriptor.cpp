@@ -29,6 +29,10 @@ void FileDescriptor::Sync() const {
     if (fsync(number_) != 0) Fail("write");
 }
 
+void FileDescriptor::Lock() const {
+    if (flock(number_, LOCK_EX) != 0) Fail("lock");
+}
+
 bool FileDescriptor::TryLock() const {
     if (flock(number_, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno != EWOULDBLOCK) Fail("lock");

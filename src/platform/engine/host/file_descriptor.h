@@ -16,6 +16,8 @@ public:
     void Sync() const;
     // False when somebody else holds the lock. It ends with this object, or with the process however that ends.
     bool TryLock() const;
+    // Waits for it.
+    void Lock() const;
 
 private:
     [[noreturn]] void Fail(const char* verb) const;

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "platform/device.h"
 #include "platform/engine/drawing/window_size.h"
 #include "platform/engine/input/input_queue.h"
 #include "platform/log.h"
@@ -86,6 +87,12 @@ bool GameWindow::Handle(const SDL_Event& event) {
     };
     switch (event.type) {
         case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                Device::OnPauseOrResume().Raise();
+            }
+            break;
         case SDL_MOUSEMOTION: moveTo(event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

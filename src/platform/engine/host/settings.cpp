@@ -1,6 +1,6 @@
 #include "platform/settings.h"
 
-#include "platform/engine/host/json_asset.h"
+#include "platform/json_asset.h"
 
 std::string Settings::Text(const std::string& file, const std::string& name) {
     return JsonAsset::Load(file + ".json").At(name).String();

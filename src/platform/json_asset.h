@@ -1,7 +1,7 @@
 #pragma once
 
 #include <initializer_list>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +14,9 @@ public:
 
     [[noreturn]] void Fail(const std::string& problem) const;
 
-    bool IsNull() const { return value_->is_null(); }
-    bool IsList() const { return value_->is_array(); }
-    bool IsObject() const { return value_->is_object(); }
+    bool IsNull() const;
+    bool IsList() const;
+    bool IsObject() const;
 
     bool Flag() const;
     float Number() const;
@@ -31,12 +31,10 @@ public:
     void AllowOnly(std::initializer_list<std::string_view> names) const;
 
 private:
-    using Json = nlohmann::ordered_json;
-
-    JsonAsset Inner(const Json& value, const std::string& step) const;
+    JsonAsset Inner(const void* value, const std::string& step) const;
     void Expect(bool holds, const char* kind) const;
 
-    std::shared_ptr<const Json> value_;  // shares in the whole document
+    std::shared_ptr<const void> value_;  // the JSON library's value, which shares in the whole document
     std::string file_;
     std::string place_;
 };

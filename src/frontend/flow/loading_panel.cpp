@@ -1,0 +1,18 @@
+#include "frontend/flow/loading_panel.h"
+
+#include "platform/log.h"
+
+Routine ShowHeldLoad(std::shared_ptr<SceneLoad> load, Ref<GameObject> panel, Ref<Slider> bar) {
+    load->allowSceneActivation = false;
+    panel->SetActive(true);
+    while (load->progress < SceneLoad::kReady) {
+        bar->SetValue(load->progress);
+        co_await NextFrame();
+    }
+    bar->SetValue(1);
+}
+
+void ReleaseHeldLoad(SceneLoad& load) {
+    load.allowSceneActivation = true;
+    Log::Info("Loading the scene");
+}

@@ -1,0 +1,67 @@
+#include "frontend/flow/open_scene.h"
+
+#include "frontend/flow/loading_panel.h"
+#include "multiplayer/multiplayer_settings.h"
+#include "profile/account/authentificate.h"
+#include "profile/player_data.h"
+#include "profile/player_pref_save.h"
+
+void OpenScene::Start() {
+    if (usedAsButton) Get<Button>()->onClick.Subscribe(this, &OpenScene::ChangeScene);
+    if (loadOnConnectSuccess) authentificate = FindByTag(Authentificate::kTag)->Get<Authentificate>();
+}
+
+void OpenScene::ChangeScene() {
+    if (loadOnConnectSuccess) EnterLobby();
+    if (useAsSimple) useSyncPanel ? StartRoutine(LoadingScreen(sceneToLoad)) : Scenes::Load(sceneToLoad);
+}
+
+void OpenScene::EnterLobby() {
+    constexpr auto kSignedIn = "You have correctly signed-in";
+    constexpr auto kAuthenticated = "And correctly authentificated";
+    constexpr auto kVerify = "Please, verify your account";
+    const bool signedIn = authentificate->authentificateSucess;
+    const bool ready = signedIn && networkController && networkController->connectionSuccess;
+    if (ready && authentificate->versionOK) {
+        Scenes::Load(MultiplayerSettings::multiplayerSettings->multiLobby);
+    } else if (ready) {
+        ShowStatus(kSignedIn, kAuthenticated,
+                   "But you don't have the last version(" + PlayerDATA::playerData->version +
+                       "), go to your Store and Update your App");
+    } else if (PlayerPrefSave::AuthMethod().empty()) {
+        ChooseAuth->SetActive(true);
+    } else if (signedIn) {
+        ShowStatus(kSignedIn, kAuthenticated, kVerify);
+    } else if (networkController) {
+        ShowStatus("You are connected to the server", "but couldn't be authentificated", kVerify);
+    } else {
+        ShowStatus("You are connected to the server, please verify your internet and restart the app",
+                   "impossible to authentificate", kVerify);
+    }
+}
+
+void OpenScene::ShowStatus(std::string connection, std::string authentication, std::string version) {
+    errorPanel->SetActive(true);
+    connectStatus->text = std::move(connection);
+    authStatus->text = std::move(authentication);
+    versionStatus->text = std::move(version);
+}
+
+void OpenScene::AddDefeat() {
+    PlayerDATA* profile = PlayerDATA::playerData;
+    profile->RetrieveIntData(Authentificate::authentificate->userUniqueID, "defeatNumb")
+        .Then(profile, [profile](const Task<int>& defeats) {
+            if (!defeats.Failed()) profile->Store(&PlayerDATA::defeatNumb, defeats.Result() + 1);
+        });
+}
+
+Routine OpenScene::LoadingScreen(std::string sceneName) {
+    GameObject& panel = panelWaitAndLoad->gameObject();
+    async = Scenes::LoadInBackground(sceneName);
+    co_await ShowHeldLoad(async, &panel, panel.GetInChildren<Slider>(Among::all));
+    LoadTheScene(sceneName);
+}
+
+void OpenScene::LoadTheScene(const std::string& /*sceneName_i*/) {
+    if (async) ReleaseHeldLoad(*async);
+}

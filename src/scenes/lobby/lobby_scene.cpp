@@ -1,0 +1,17 @@
+#include "scenes/lobby/lobby_scene.h"
+
+#include "scenes/lobby/profile_panel.h"
+#include "scenes/start/glade.h"
+#include "scenes/widgets/links.h"
+#include "scenes/widgets/sound.h"
+
+void BuildLobbyScene() {
+    MakeCamera();
+    MakeSound({"title"});
+    GameObject& screen = MakeScreen("LobbyScreen");
+    AddGlade(screen);
+    GameObject& links = AddBox(screen, "Links", Place::Bottom({0, 260}, {720, 400}));
+    links.Add<GridLayoutGroup>(2).spacing = {12, 8};
+    AddLinkButtons(links, {300, Theme::kTouchSize});
+    AddProfilePanel(screen);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The player's home between battles.
+void BuildLobbyScene();

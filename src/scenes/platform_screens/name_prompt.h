@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/scene.h"
+
+// Asks for a display name for as long as the platform wants one.
+void AddNamePrompt(GameObject& screen);

@@ -1,0 +1,4 @@
+#pragma once
+
+// The story's levels on the full ground.
+void BuildStoryScene();

@@ -5,6 +5,10 @@
 #include "platform/engine/drawing/scene_renderer.h"
 #include "platform/text_format.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -34,6 +38,10 @@ Display::Video::~Video() {
 
 Display::Display(Kind kind, Vec2 size)
     : video_(kind), window_(nullptr, &SDL_DestroyWindow), renderer_(nullptr, &SDL_DestroyRenderer) {
+#ifdef __SANITIZE_ADDRESS__
+    // The OpenGL driver is unloaded without freeing what it set up.
+    const __lsan::ScopedDisabler driverSetUp;
+#endif
     window_.reset(SDL_CreateWindow(
         "Verdanquill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x), RoundToInt(size.y),
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -20,6 +20,8 @@ std::string AppVersion();
 // The device's clock, which its owner can set at will. Nothing else in the game reads the wall clock.
 std::int64_t UnixMilliseconds();
 DateTime Now();
+// The system's own clock, for a program that runs no engine.
+std::int64_t SystemMilliseconds();
 
 void KeepScreenAwake(bool awake);
 bool ScreenKeptAwake();

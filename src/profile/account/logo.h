@@ -6,4 +6,6 @@
 class Logo : public Component {
     void Start() override;
     void HandleEnd(const std::string& animation);
+
+    bool chosenBefore_ = false;
 };

@@ -7,7 +7,7 @@
 
 void BuildLobbyScene() {
     MakeCamera();
-    MakeSound({"title"});
+    MakeSound({"lobby"});
     GameObject& screen = MakeScreen("LobbyScreen");
     AddGlade(screen);
     GameObject& links = AddBox(screen, "Links", Place::Bottom({0, 260}, {720, 400}));

@@ -3,10 +3,10 @@
 #include "frontend/text/text_localiser_ui.h"
 #include "profile/account/connexion.h"
 #include "scenes/start/glade.h"
+#include "scenes/start/title_music.h"
 #include "scenes/widgets/dialog.h"
 #include "scenes/widgets/links.h"
 #include "scenes/widgets/loading_panel.h"
-#include "scenes/widgets/sound.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ GameObject& AddUpdatePanel(GameObject& screen) {
 
 void BuildConnectionScene() {
     MakeCamera();
-    MakeSound({"title"});
+    MakeTitleMusic();
     GameObject& screen = MakeScreen("ConnectionScreen");
     AddGlade(screen);
     AddLogo(screen).Play(0, "Idle", true);

@@ -7,6 +7,7 @@
 #include "scenes/platform_screens/platform_screens.h"
 #include "scenes/start/glade.h"
 #include "scenes/start/singletons.h"
+#include "scenes/start/title_music.h"
 #include "scenes/widgets/controls.h"
 #include "scenes/widgets/sound.h"
 
@@ -42,7 +43,7 @@ GameObject& AddChooser(GameObject& screen) {
 
 void BuildStartScene() {
     MakeCamera();
-    MakeSound({"title"});
+    MakeTitleMusic();
     GameObject& screen = MakeScreen("StartScreen");
     AddGlade(screen);
     AnimateLogo(AddLogo(screen));

@@ -10,11 +10,14 @@ AudioSource& AddAudioSource(GameObject& object) {
     return source;
 }
 
-void MakeSound(std::initializer_list<const char*> playlist) {
-    AudioSource& source = AddAudioSource(GameObject::Create("Music"));
-    auto& music = source.gameObject().Add<PlayMusic>();
+void AddMusic(GameObject& object, std::initializer_list<const char*> playlist) {
+    AudioSource& source = AddAudioSource(object);
+    auto& music = object.Add<PlayMusic>();
     music.audioSource = source;
     for (const char* piece : playlist) music.musicToPlay.push_back(AudioClip::Load(Text("music/", piece)));
+}
 
+void MakeSound(std::initializer_list<const char*> playlist) {
+    AddMusic(GameObject::Create("Music"), playlist);
     AddAudioSource(GameObject::Create("AudioManager")).gameObject().Add<AudioManager>();
 }

@@ -8,5 +8,7 @@
 // A source that the volume slider governs.
 AudioSource& AddAudioSource(GameObject& object);
 
-// The scene's playlist, by the pieces' names in assets/music, and its player of one-shot sounds.
+// A playlist, by the pieces' names in assets/music.
+void AddMusic(GameObject& object, std::initializer_list<const char*> playlist);
+// The scene's playlist and its player of one-shot sounds.
 void MakeSound(std::initializer_list<const char*> playlist);

@@ -74,11 +74,15 @@ std::string Device::AppVersion() {
     return VERDANQUILL_VERSION;
 }
 
+std::int64_t Device::SystemMilliseconds() {
+    return floor<milliseconds>(system_clock::now()).time_since_epoch().count();
+}
+
 std::int64_t Device::UnixMilliseconds() {
     const EngineOptions& options = Options();
     const auto inMilliseconds = [](double span) { return round<milliseconds>(duration<double>(span)); };
     const auto now = options.virtualTime ? options.virtualStart + inMilliseconds(Time::UnscaledSinceLaunch())
-                                         : floor<milliseconds>(system_clock::now());
+                                         : sys_time<milliseconds>(milliseconds(SystemMilliseconds()));
     return (now + inMilliseconds(options.clockAhead)).time_since_epoch().count();
 }
 

@@ -64,6 +64,7 @@ void GameWindow::Dress() {
 
 void GameWindow::Run() {
     auto last = Clock::now() - kFrame;
+    bool first = true;
     for (auto due = Clock::now();; due = std::max(due + kFrame, Clock::now())) {
         std::this_thread::sleep_until(due);
         for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -74,6 +75,7 @@ void GameWindow::Run() {
         engine_.Step(
             std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrameSeconds));
         if (!(SDL_GetWindowFlags(display_.Window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) display_.Present();
+        if (std::exchange(first, false)) Log::Info("The first frame is shown");
     }
 }
 

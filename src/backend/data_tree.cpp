@@ -28,9 +28,8 @@ wire::Committed DataTree::Apply(const wire::Player& player, const wire::Commit& 
             refusals.push_back(rules.ObjectionTo(write));
             if (!repeated && refusals.back().empty()) Put(write.path, Stamped(write.value, now));
         }
-        if (repeated) return;
         DropPartialRows(commit.writes, refusals);
-        store_.SetLastSequence(player.userId, commit.writer, commit.sequence);
+        if (!repeated) store_.SetLastSequence(player.userId, commit.writer, commit.sequence);
     });
     return {std::move(refusals)};
 }

@@ -2,6 +2,8 @@
 
 #include "backend/built_in_endpoint.h"
 #include "platform/device.h"
+#include "platform/online/connection.h"
+#include "platform/online/server_trust.h"
 #include "platform/resources.h"
 #include "wire/data_json.h"
 
@@ -23,4 +25,14 @@ void UseBuiltInBackend(EngineOptions& options, const std::string& profile, std::
     options.openBackend = [node, shared] {
         return std::make_shared<BuiltInEndpoint>(shared ? shared : OwnBackend(), Device::UnixMilliseconds(), node);
     };
+}
+
+void UseServer(EngineOptions& options, const std::string& address) {
+    const auto judge = [](const wire::Endpoint& server, const wire::Credentials& shown) {
+        return JudgeServer(FolderFor(server) / "certificate", shown);
+    };
+    options.openBackend = [judge, server = wire::Address::Parse(address)] {
+        return wire::MakeTlsEndpoint(server, judge);
+    };
+    options.remoteBackend = true;
 }

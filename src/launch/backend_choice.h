@@ -8,3 +8,6 @@ class BuiltInBackend;
 // JSON that the player's node holds before the first sign-in; a bad one throws `std::invalid_argument`.
 void UseBuiltInBackend(EngineOptions& options, const std::string& profile = "{}",
                        std::shared_ptr<BuiltInBackend> shared = nullptr);
+
+// Has it play on the server at HOST:PORT instead. A bad address throws `std::invalid_argument`.
+void UseServer(EngineOptions& options, const std::string& address);

@@ -67,13 +67,18 @@ void DeclareBackend(CLI::App& app, Program program, EngineOptions& options) {
         if (!text.empty() && !*end && std::abs(options.clockAhead) <= kCenturySeconds) return;
         throw std::invalid_argument(text + " is not a number of seconds within a century");
     };
+    const auto takeServer = [&](const std::string& address) { UseServer(options, address); };
     UseBuiltInBackend(options);
+    auto* server = AddChecked(app, "--server", takeServer, "A server to play on, instead of the built-in backend")
+                       ->type_name("HOST:PORT");
     AddChecked(app, "--name", takeName, "The display name for a first sign-in, instead of asking")->type_name("NAME");
     if (program != Program::pilot) return;
     AddChecked(app, "--profile", takeProfile, "The JSON that the player's node holds before the first sign-in")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->excludes(server);
     AddChecked(app, "--clock-ahead", takeLead, "How far ahead the backend's and the device's clocks run")
-        ->type_name("SECONDS");
+        ->type_name("SECONDS")
+        ->excludes(server);
 }
 
 }  // namespace

@@ -22,6 +22,14 @@ TEST(Programs, BadStartEndsWithOneLineThatNamesTheCause) {
     ExpectOneLineFailure("./verdanquill --seed 3", "--seed");
     ExpectOneLineFailure("./verdanquill-pilot --size 540", "--size");
     ExpectOneLineFailure("./verdanquill-pilot --lang de", "--lang");
+    ExpectOneLineFailure("./verdanquill --server nowhere", "--server");
+    ExpectOneLineFailure("./verdanquill --name ' '", "--name");
+    ExpectOneLineFailure("./verdanquill-pilot --profile CMakeCache.txt", "--profile");
+    ExpectOneLineFailure("./verdanquill-pilot --server host:1 --clock-ahead 5", "--clock-ahead");
+    const std::string server = "./verdanquill-server --data-dir " + path;
+    ExpectOneLineFailure(server + " --listen 7457", "--listen");
+    ExpectOneLineFailure(server + " --listen 127.0.0.1:0 --config none.json", "none.json");
+    ExpectOneLineFailure(server + " --listen 127.0.0.1:0 --certificate none.pem", "none.pem");
     ExpectOneLineFailure("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + path +
                              " ./verdanquill --data-dir " + path,
                          "no display");
@@ -44,6 +52,8 @@ TEST(Pilot, AnswersEachCommandAndFailsWhenOneDid) {
         {"tap Nothing", "Nothing"},
         {"type \"open", "never closed"},
         {"load Nowhere", "Nowhere"},
+        {"net sideways", "down or up"},
+        {"put soulQty 1", "nobody is signed in"},
         {"key F13", "F13"},
         {"until text 'never shown' 0.1", "never shown"},
         {"shot /no/such.png", "/no/such.png"},

@@ -4,6 +4,7 @@
 
 #include "backend/store/sqlite_file.h"
 #include "backend/store/sqlite_store.h"
+#include "launch/backend_choice.h"
 #include "platform/analytics.h"
 #include "platform/backend_link.h"
 #include "platform/device.h"
@@ -201,6 +202,19 @@ TEST(Online, TheBuiltInBackendGrantsAnyIdAlsoAfterALostLink) {
     game.NetUp();
     game.Put("n", "1");
     EXPECT_EQ(game.Await(Database::Read({"users", "forced", "n"})).Result(), Number(1));
+}
+
+TEST(Online, InRealTimeFramesGoOnWhileTheBuiltInBackendWaitsForItsFile) {
+    EngineOptions options{.remoteBackend = true};
+    UseBuiltInBackend(options);
+    Stage game([] {}, options);
+    const auto signIn = Auth::SignInAs("forced");
+    ASSERT_TRUE(game.RunUntil([&] { return signIn.Done(); }, 20));
+    const auto write = Database::Write({"users", "forced", "n"}, Number(1));
+    SqliteFile(game.engine.Options().dataDir / kSqliteFileName).Transact([&] { game.Frames(5); });
+    EXPECT_FALSE(write.Done());
+    EXPECT_EQ(CurrentTrouble(), Trouble::none);
+    EXPECT_EQ(game.Db("n"), Number(1));
 }
 
 // Its links never answer: they hang up at once or, when it is mute, stay open.

@@ -25,6 +25,7 @@ EngineOptions Described(const GameOptions& game, const std::filesystem::path& as
                           .clockAhead = game.clockAhead,
                           .playerName = game.name};
     UseBuiltInBackend(options, game.profile, game.backend ? game.backend->backend : nullptr);
+    if (!game.server.empty()) UseServer(options, game.server);
     return options;
 }
 

@@ -1,0 +1,5 @@
+#include "backend/server/server_program.h"
+
+int main(int argc, char** argv) {
+    return RunServer(argc, argv);
+}

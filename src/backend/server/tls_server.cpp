@@ -1,0 +1,115 @@
+#include "backend/server/tls_server.h"
+
+#include <asio/io_context.hpp>
+#include <asio/signal_set.hpp>
+#include <asio/steady_timer.hpp>
+
+#include "backend/session.h"
+#include "wire/codec.h"
+#include "wire/tls/certificate.h"
+#include "wire/tls/tls_channel.h"
+
+namespace {
+
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+// One game's connection. It ends when the handshake or the next whole message takes too long.
+class ServerChannel : public wire::TlsChannel {
+public:
+    ServerChannel(tcp::socket socket, asio::ssl::context& context, Backend& backend)
+        : TlsChannel(std::move(socket), context, wire::kLargestRequest),
+          session_(backend, *this),
+          silence_(stream_.get_executor()) {}
+
+    void Begin() {
+        AwaitSilence();
+        stream_.async_handshake(asio::ssl::stream_base::server, Then([this] { Open(); }));
+    }
+
+    void Abort(const std::string& reason) override {
+        silence_.cancel();
+        TlsChannel::Abort(reason);
+    }
+
+private:
+    void AwaitSilence() {
+        silence_.expires_after(std::chrono::round<std::chrono::milliseconds>(wire::kSilenceSeconds * 1s));
+        silence_.async_wait([self = shared_from_this()](const asio::error_code& canceled) {
+            if (!canceled) self->Abort("it is silent");
+        });
+    }
+
+    void OnMessage(std::string message) override {
+        session_.Receive(message);
+        AwaitSilence();
+    }
+    void OnOversized() override { session_.RefuseUnread("the message is too large"); }
+
+    Session session_;
+    asio::steady_timer silence_;
+};
+
+class Doorway {
+public:
+    Doorway(asio::io_context& io, const wire::Address& address, asio::ssl::context& context, Backend& backend)
+        : context_(context), backend_(backend), acceptor_(io), pause_(io) {
+        try {
+            acceptor_ =
+                tcp::acceptor(io, *tcp::resolver(io).resolve(address.host, std::to_string(address.port)).begin());
+        } catch (const asio::system_error& error) {
+            throw std::runtime_error("cannot listen on " + address.ToText() + ": " + error.code().message());
+        }
+        Accept();
+    }
+
+    std::uint16_t Port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    void Accept() {
+        acceptor_.async_accept([this](const asio::error_code& error, tcp::socket socket) {
+            if (error) return Pause(error);
+            std::make_shared<ServerChannel>(std::move(socket), context_, backend_)->Begin();
+            Accept();
+        });
+    }
+
+    // Out of descriptors, most likely: trying again at once would spin.
+    void Pause(const asio::error_code& error) {
+        backend_.report("cannot accept a connection: " + error.message());
+        pause_.expires_after(500ms);
+        pause_.async_wait([this](const asio::error_code&) { Accept(); });
+    }
+
+    asio::ssl::context& context_;
+    Backend& backend_;
+    tcp::acceptor acceptor_;
+    asio::steady_timer pause_;
+};
+
+asio::ssl::context ContextFor(const TlsServerOptions& options) {
+    asio::ssl::context context(asio::ssl::context::tlsv13_server);
+    asio::error_code error;
+    context.use_certificate_chain_file(options.certificate, error);
+    if (error) throw std::runtime_error("no certificate can be read from " + options.certificate.string());
+    context.use_private_key_file(options.key, asio::ssl::context::pem, error);
+    if (error || !SSL_CTX_check_private_key(context.native_handle())) {
+        throw std::runtime_error("the certificate's key cannot be read from " + options.key.string());
+    }
+    SSL_CTX_set_num_tickets(context.native_handle(), 0);  // games do not resume
+    return context;
+}
+
+}  // namespace
+
+void ServeOverTls(Backend& backend, const TlsServerOptions& options,
+                  const std::function<void(const wire::Address&, const std::string&)>& onListening) {
+    asio::ssl::context context = ContextFor(options);
+    asio::io_context io;
+    asio::signal_set stop(io, SIGTERM, SIGINT);
+    stop.async_wait([&](const asio::error_code&, int) { io.stop(); });
+    Doorway doorway(io, options.address, context, backend);
+    onListening({options.address.host, doorway.Port()},
+                wire::Fingerprint(SSL_CTX_get0_certificate(context.native_handle())));
+    io.run();
+}

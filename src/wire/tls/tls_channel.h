@@ -1,0 +1,51 @@
+#pragma once
+
+#include <asio/ip/tcp.hpp>
+#include <asio/ssl.hpp>
+
+#include "wire/link.h"
+
+namespace wire {
+
+// Messages over TLS, each behind its length. A subclass shakes hands, then calls `Open`. It lives for as long as it
+// has something to wait for. Asio's headers are slow to compile, so only the two subclasses include this one.
+class TlsChannel : public Peer, public std::enable_shared_from_this<TlsChannel> {
+public:
+    void Send(std::string message) override;
+    void Close() override;
+    // Hangs up at once.
+    virtual void Abort(const std::string& reason);
+
+protected:
+    TlsChannel(asio::ip::tcp::socket socket, asio::ssl::context& context, std::size_t largestMessage);
+
+    void Open();
+    virtual void OnMessage(std::string message) = 0;
+    virtual void OnOversized() = 0;
+
+    // A completion handler that goes on with `next`, or aborts on an error.
+    auto Then(auto next) {
+        return [self = shared_from_this(), next](const asio::error_code& error, const auto&... results) -> void {
+            if (self->aborted_) return;
+            error ? self->Abort(error.message()) : next(results...);
+        };
+    }
+
+    asio::ssl::stream<asio::ip::tcp::socket> stream_;
+
+private:
+    void ReadMore();
+    void DeliverWholeMessages();
+    void WriteMore();
+
+    const std::size_t largestMessage_;
+    std::array<char, 2048> chunk_;
+    std::string received_;
+    std::string queued_;
+    std::string writing_;
+    bool open_ = false;
+    bool closing_ = false;
+    bool aborted_ = false;
+};
+
+}  // namespace wire

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <thread>
+
+#include "platform/backend_link.h"
+#include "platform/game_services.h"
+#include "platform/online/server_trust.h"
+#include "platform/text_format.h"
+#include "support/client.h"
+#include "support/environment_variable.h"
+#include "support/program.h"
+#include "support/server_process.h"
+#include "support/stage.h"
+#include "wire/codec.h"
+#include "wire/tls/certificate.h"
+
+namespace {
+
+using BackendLink::Trouble;
+using testing::HasSubstr;
+
+bool Meets(Driver& game, Trouble trouble) {
+    return game.RunUntil([&] { return BackendLink::CurrentTrouble() == trouble; }, 20);
+}
+
+// Sends the messages, and gives the last answer that comes before the server hangs up.
+wire::Answer LastWord(const ServerProcess& server, const std::vector<std::string>& messages) {
+    const auto endpoint = wire::MakeTlsEndpoint(wire::Address::Parse(server.Address()),
+                                                [](const auto&, const auto&) { return std::nullopt; });
+    const auto link = endpoint->Connect();
+    for (const std::string& message : messages) link->Send(message);
+    wire::Answer answer;
+    for (int turns = 0; !link->Failed(); std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+        if (++turns > 6000) throw std::runtime_error("the server does not hang up");
+        if (const auto reply = link->Receive()) answer = wire::Decode<wire::Reply>(*reply).answer;
+    }
+    return answer;
+}
+
+TEST(Server, KeepsWhatItAcknowledgedAndTheGameComesBackByItself) {
+    ServerProcess server;
+    Client game({.server = server.Address()});
+    EXPECT_THAT(game.Await(Auth::SignInAs("forced")).Error(), HasSubstr("built-in"));
+    game.SignIn();
+    game.Put("kept", "1");
+    server.Stop(SIGKILL);
+    const auto write = Database::Write(game.Own("later"), DataNode(std::string(60'000, 'x')));
+    EXPECT_TRUE(Meets(game, Trouble::unreachable));
+    server.Start();
+    EXPECT_FALSE(game.Await(write).Failed());
+    EXPECT_EQ(game.Db("kept"), Number(1));
+    EXPECT_EQ(game.Db("later").AsText().value().size(), 60'000u);
+    EXPECT_EQ(server.Stop(), 0) << server.Output();
+}
+
+TEST(Server, HangsUpOnBadMessagesAndOnSilenceWithoutDisturbingOthers) {
+    ServerProcess server;
+    Client game({.server = server.Address()});
+    game.SignIn();
+    const std::string hello = wire::Encode(wire::Request{1, wire::Hello{}});
+    const std::pair<std::string, const char*> cases[] = {{"", "cut short"}, {std::string(1 << 20, 'x'), "too large"}};
+    for (const auto& [message, reason] : cases) {
+        EXPECT_THAT(std::get<wire::Refusal>(LastWord(server, {message, hello})).reason, HasSubstr(reason));
+    }
+    std::atomic<bool> hungUp = false;
+    const std::jthread silent([&] { hungUp = std::holds_alternative<wire::Done>(LastWord(server, {hello})); });
+    EXPECT_TRUE(game.RunUntil([&] { return hungUp.load(); }, 30));
+    game.Put("n", "1");
+    EXPECT_THAT(FileContent(game.engine.Options().dataDir / "verdanquill.log"), testing::Not(HasSubstr("No link")));
+    EXPECT_EQ(server.Stop(), 0) << server.Output();
+}
+
+TEST(Server, AFullDiskDelaysWritesAndLosesNone) {
+    ServerProcess server;
+    Client game({.server = server.Address()});
+    game.SignIn();
+    game.Put("old", "1");
+    const rlimit full{4096, RLIM_INFINITY}, freed{RLIM_INFINITY, RLIM_INFINITY};
+    ASSERT_EQ(prlimit(server.Pid(), RLIMIT_FSIZE, &full, nullptr), 0);
+    const auto write = Database::Write(game.Own("new"), Number(2));
+    EXPECT_TRUE(Meets(game, Trouble::storage));
+    EXPECT_FALSE(write.Done());
+    EXPECT_THAT(server.Output(), HasSubstr("the database failed"));
+
+    ASSERT_EQ(prlimit(server.Pid(), RLIMIT_FSIZE, &freed, nullptr), 0);
+    EXPECT_FALSE(game.Await(write).Failed());
+    EXPECT_EQ(game.Db("").Children(), (DataNode::Entries{{"new", Number(2)}, {"old", Number(1)}}));
+}
+
+TEST(Server, AChangedCertificateIsRefusedUnlessAnAuthorityVouchesForIt) {
+    const TemporaryFolder folder;
+    const std::string vouched = folder.Path() / "vouched.pem";
+    std::ofstream(vouched) << wire::MakeCertificate("localhost");
+    const EnvironmentVariable authorities("SSL_CERT_FILE", vouched.c_str());
+    ServerProcess server;
+    const std::string port = Text(wire::Address::Parse(server.Address()).port);
+    Client byNumber({.server = server.Address()}), byName({.server = "localhost:" + port});
+    byNumber.SignIn();
+    byName.SignIn();
+    const auto pin = byName.engine.Options().dataDir / "servers" / ("localhost_" + port) / "certificate";
+    EXPECT_THAT(server.Output(), testing::StartsWith("certificate " + FileContent(pin)));
+
+    const auto restartWith = [&](std::vector<std::string> options) {
+        server.Stop();
+        server.options = std::move(options);
+        server.Start();
+    };
+    restartWith({"--certificate", vouched});
+    EXPECT_TRUE(Meets(byNumber, Trouble::untrusted));
+    byName.Put("n", "1");
+    restartWith({});
+    EXPECT_TRUE(Meets(byName, Trouble::untrusted));
+    byNumber.Put("n", "1");
+}
+
+TEST(Server, ACertificateThatIsNeitherVouchedForNorSelfMadeIsNotPinned) {
+    const Stage game;
+    const auto file = game.engine.Options().dataDir / "certificate";
+    EXPECT_TRUE(JudgeServer(file, {"abc", false, false}).value().untrusted);
+    EXPECT_FALSE(exists(file));
+}
+
+TEST(Server, ThePilotReachesIt) {
+    const ServerProcess server;
+    const Outcome outcome = RunProgram("./verdanquill-pilot --server " + server.Address(), "net down\ndb soulQty\n");
+    EXPECT_EQ(outcome.output, "{\"ok\":true}\n{\"ok\":true,\"value\":null}\n");
+}
+
+}  // namespace

@@ -6,7 +6,9 @@
 #include <random>
 
 #include "launch/backend_choice.h"
+#include "platform/device.h"
 #include "platform/engine/host/data_folder.h"
+#include "platform/engine/notifications/reminder_book.h"
 #include "platform/text_format.h"
 #include "scenes/catalogue.h"
 #include "wire/plain_text.h"
@@ -92,10 +94,16 @@ int Launch(Program program, int argc, char** argv, const std::function<int(Engin
         EngineOptions options{.scenes = GameScenes()};
         Declare(app, program, options);
         DeclareBackend(app, program, options);
+        bool remindersOnly = false;
+        if (game)
+            app.add_flag("--deliver-reminders", remindersOnly,
+                         "Post the reminders that are due to the desktop, and exit");
         app.parse(argc, argv);
         if (game) options.seed = std::random_device()();
         if (game && options.dataDir.empty()) options.dataDir = DefaultDataFolder();
-        return run(std::move(options));
+        if (!remindersOnly) return run(std::move(options));
+        DeliverReminders(options.dataDir, Device::SystemMilliseconds());
+        return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const std::exception& error) {

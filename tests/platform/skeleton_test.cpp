@@ -145,8 +145,11 @@ TEST_F(SkeletonTest, SlotsShowTheirSkinUntilKeysSayOtherwise) {
 }
 
 TEST_F(SkeletonTest, EveryShippedRigLoads) {
-    for (const auto& file : std::filesystem::directory_iterator(InstalledAssets() / "rigs"))
-        EXPECT_EQ(ErrorOf([&] { Rig::Load(file.path().stem()); }), "");
+    const auto rigs = InstalledAssets() / "rigs";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(rigs)) {
+        if (file.is_directory()) continue;
+        EXPECT_EQ(ErrorOf([&] { Rig::Load(file.path().lexically_relative(rigs).replace_extension()); }), "");
+    }
 }
 
 TEST_F(SkeletonTest, FaultsNameTheFileAndTheCause) {

@@ -66,7 +66,9 @@ void Connexion::CheckVersion() {
     const bool same = fbAppVersion == Device::AppVersion();
     if (same) connexionStatus->text = "version ok";
     versionOk_i = same || forceVersion;
-    if (!versionOk_i) updatePanel->SetActive(true);
+    if (versionOk_i) return;
+    updatePanel->SetActive(true);
+    updateStatus->text = "Verdanquill " + fbAppVersion;
 }
 
 // A reason stays up through the retries, until another replaces it or the profile is there.

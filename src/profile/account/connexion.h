@@ -12,6 +12,7 @@ public:
     Ref<Label> connexionStatus;
     Ref<Label> troubleStatus;  // its parent is shown while it has something to say
     Ref<GameObject> updatePanel;
+    Ref<Label> updateStatus;           // on that panel: the version to get
     Ref<GameObject> panelWaitAndLoad;  // with a slider below it
     // The three lights.
     Ref<Image> signInSuccess;

@@ -26,7 +26,7 @@ Label& AddCount(GameObject& column, const std::string& name, const std::string& 
     GameObject& row = AddPanel(column, name + "Row", "ui/row", Place::Sized({590, 80})).gameObject();
     AddIcon(row, "Icon", icon, Place::Left({48, 2}, {56, 56}));
     AddLabel(row, "Caption", Localised(name + "_id"), Place::Fill({92, 8, 130, 12}), Theme::kInk.Sized(28).Left());
-    return AddLabel(row, name, "", Place::Right({-74, 2}, {100, 50}), Theme::kBody.Right());
+    return AddLabel(row, name, "", Place::Right({-74, 2}, {100, 50}), Theme::kInk.Sized(34).Right());
 }
 
 void AddServiceButtons(GameObject& column) {
@@ -42,7 +42,7 @@ GameObject& AddProfileDialog(GameObject& screen, PlayerLoader& loader) {
     const Dialog dialog = AddDialog(screen, "Profile", Localised("profile_id"), {700, 850});
     dialog.AddCloseButton();
     GameObject& column = AddColumn(dialog.body, "Column", Place::Fill(), 8);
-    AddPlayerName(column, Place::Sized({560, 76}), Theme::kHeading.Sized(48).In(Theme::kGold));
+    AddPlayerName(column, Place::Sized({560, 96}), Theme::kInk.Sized(46).In(Theme::kOutline));
     loader.victoryTxt = AddCount(column, "victories", "icons/swords");
     loader.defeatTxt = AddCount(column, "defeats", "icons/shield_broken");
     loader.victoryHalfTxt = AddCount(column, "victoriesHalf", "icons/swords");

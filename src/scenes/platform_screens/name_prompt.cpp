@@ -1,6 +1,7 @@
 #include "scenes/platform_screens/name_prompt.h"
 
 #include "platform/game_services.h"
+#include "platform/log.h"
 #include "scenes/widgets/dialog.h"
 
 namespace {
@@ -15,6 +16,7 @@ public:
 
 private:
     void Update() override {
+        if (GamePlatform::NameWanted() && !dialog->ActiveSelf()) Log::Info("Asking for a display name");
         dialog->SetActive(GamePlatform::NameWanted());
         if (!dialog->ActiveSelf()) return;
         field->Focus();

@@ -12,12 +12,13 @@ constexpr float kRowWidth = 610;
 
 // A dialog whose rows come from the backend, with a word on it while there are none.
 struct ListDialog {
-    ListDialog(GameObject& screen, const std::string& name, const std::string& titleKey) {
+    ListDialog(GameObject& screen, const std::string& name, const std::string& titleKey, const std::string& icon) {
         const Dialog dialog = AddDialog(screen, name, Localised(titleKey), {720, 1140});
         dialog.AddCloseButton();
         root = dialog.root;
         rows = AddScrollList(dialog.body, name + "List", Place::Fill(), 8);
-        status = AddLabel(dialog.body, "Status", "", Place::Sized({520, 200}), Theme::kInk.Sized(32));
+        status = AddLabel(dialog.body, "Status", "", Place::Centre({0, -50}, {520, 140}), Theme::kInk.Sized(32));
+        AddIcon(status->gameObject(), "Icon", icon, Place::Top({0, 110}, {200, 200}));
         root->SetActive(false);
     }
 
@@ -31,11 +32,14 @@ struct ListDialog {
             rows->DestroyChildren();
             if (loaded.Failed()) return Say("troubleUnreachable_id");
             addRows(*rows, loaded.Result());
-            Say(rows->ChildCount() == 0 ? "noScores_id" : "");
+            rows->ChildCount() == 0 ? Say("noScores_id") : status->gameObject().SetActive(false);
         });
     }
 
-    void Say(const char* key) const { status->text = TextLocaliserUI::TranslateDynamically(key); }
+    void Say(const char* key) const {
+        status->gameObject().SetActive(true);
+        status->text = TextLocaliserUI::TranslateDynamically(key);
+    }
 
     Ref<GameObject> root;
     Ref<GameObject> rows;
@@ -49,7 +53,7 @@ void AddAchievementRow(GameObject& rows, const std::string& name, bool unlocked)
     AddIcon(row, "Medal", "icons/medal", Place::Left({66, 2}, {92, 92})).material.grayscaleAmount = unlocked ? 0 : 1;
     AddIcon(row, unlocked ? "Unlocked" : "Locked", unlocked ? "icons/check" : "icons/lock",
             Place::Left({98, -30}, {44, 44}));
-    const Theme::Lettering title = Theme::kBody.Sized(30).Left().In(unlocked ? Theme::kGold : Theme::kCream);
+    const Theme::Lettering title = Theme::kInk.Sized(32).Left().In(Theme::kOutline);
     AddLabel(row, "Title", Localised(name + "Title_id"), Place::Fill({132, 14, 20, 76}), title);
     AddLabel(row, "Goal", Localised(name + "Goal_id"), Place::Fill({132, 56, 20, 16}), Theme::kInk.Sized(24).Left());
 }
@@ -76,7 +80,7 @@ void AddScoreRows(GameObject& rows, const std::vector<GamePlatform::Score>& scor
         AddLabel(badge.gameObject(), "Rank", Text(score.rank), Place::Fill(8)).style.wrap = false;
         Label& name = AddLabel(row, "Name", score.name, Place::Fill({108, 10, 180, 14}), Theme::kInk.Sized(32).Left());
         name.style.richText = name.style.wrap = false;
-        AddLabel(row, "Victories", Text(score.value), Place::Right({-132, 2}, {90, 50}), Theme::kBody.Right());
+        AddLabel(row, "Victories", Text(score.value), Place::Right({-132, 2}, {90, 50}), Theme::kInk.Sized(34).Right());
         AddIcon(row, "Icon", "icons/swords", Place::Right({-50, 2}, {56, 56}));
     }
 }
@@ -84,13 +88,13 @@ void AddScoreRows(GameObject& rows, const std::vector<GamePlatform::Score>& scor
 }  // namespace
 
 void AddAchievementsScreen(GameObject& screen) {
-    const ListDialog dialog(screen, "Achievements", "achievements_id");
+    const ListDialog dialog(screen, "Achievements", "achievements_id", "icons/medal");
     GamePlatform::OnShowAchievements().Subscribe(
         &screen, [dialog] { dialog.Open(GamePlatform::LoadUnlockedAchievements(), AddAchievementRows); });
 }
 
 void AddScoresScreen(GameObject& screen) {
-    const ListDialog dialog(screen, "Scores", "mostVictories_id");
+    const ListDialog dialog(screen, "Scores", "mostVictories_id", "icons/podium");
     GamePlatform::OnShowLeaderboard().Subscribe(&screen, [dialog](const std::string& leaderboardId) {
         dialog.Open(GamePlatform::LoadScores(leaderboardId), AddScoreRows);
     });

@@ -41,13 +41,16 @@ Label& AddTroubleNote(GameObject& screen) {
     return AddLabel(note, "TroubleStatus", "", Place::Fill({140, 20, 28, 68}), Theme::kInk.Left());
 }
 
-GameObject& AddUpdatePanel(GameObject& screen) {
-    const Dialog dialog = AddDialog(screen, "UpdatePanel", Localised("updateTitle_id"), {660, 480});
+void AddUpdatePanel(GameObject& screen, Connexion& gate) {
+    const Dialog dialog = AddDialog(screen, "UpdatePanel", Localised("updateTitle_id"), {720, 720});
     GameObject& column = AddColumn(dialog.body, "Column", Place::Fill(), 20);
-    AddLabel(column, "UpdateText", Localised("updateText_id"), Place::Sized({540, 200}), Theme::kInk.Sized(32));
+    AddIcon(column, "Icon", "icons/upgrade", Place::Sized({130, 130}));
+    gate.updateStatus = AddLabel(column, "UpdateStatus", "", Place::Sized({540, 56}), Theme::kInk.Sized(42));
+    gate.updateStatus->style.richText = false;
+    AddLabel(column, "UpdateText", Localised("updateText_id"), Place::Sized({580, 190}), Theme::kInk.Sized(32));
     AddLinkButton(column, "store", Place::Sized({380, 100}));
     dialog.root.SetActive(false);
-    return dialog.root;
+    gate.updatePanel = dialog.root;
 }
 
 }  // namespace
@@ -64,6 +67,6 @@ void BuildConnectionScene() {
     gate.forceVersion = false;
     AddStatusBoard(screen, gate);
     gate.troubleStatus = AddTroubleNote(screen);
-    gate.updatePanel = AddUpdatePanel(screen);
+    AddUpdatePanel(screen, gate);
     gate.panelWaitAndLoad = AddLoadingPanel(screen).gameObject();
 }

@@ -1,6 +1,7 @@
 #include "scenes/start/connection_scene.h"
 
 #include "frontend/text/text_localiser_ui.h"
+#include "platform/tween.h"
 #include "profile/account/connexion.h"
 #include "scenes/start/glade.h"
 #include "scenes/start/title_music.h"
@@ -24,6 +25,10 @@ Image& AddLight(GameObject& row, const std::string& name) {
 
 void AddStatusBoard(GameObject& screen, Connexion& gate) {
     GameObject& board = AddPanel(screen, "Status", "ui/panel_wood", Place::Centre({0, -200}, {680, 270})).gameObject();
+    // A gate that opens at once lasts one frame, in which the board must not flash up.
+    auto& fade = board.Add<CanvasGroup>();
+    fade.alpha = 0.1f;
+    Tween::Float(fade, fade.alpha, 1, 0.4f, [&fade](float alpha) { fade.alpha = alpha; });
     GameObject& lights = AddRow(board, "Lights", Place::Top({0, -106}, {600, 130}), 10);
     gate.signInSuccess = AddLight(lights, "signIn");
     gate.authentificateSuccess = AddLight(lights, "account");

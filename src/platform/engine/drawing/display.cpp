@@ -6,7 +6,17 @@
 #include "platform/text_format.h"
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+// The OpenGL driver stays loaded, or all that it keeps for good would look leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+// SDL loses a block of the desktop bus's when it starts.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace {
@@ -38,10 +48,6 @@ Display::Video::~Video() {
 
 Display::Display(Kind kind, Vec2 size)
     : video_(kind), window_(nullptr, &SDL_DestroyWindow), renderer_(nullptr, &SDL_DestroyRenderer) {
-#ifdef __SANITIZE_ADDRESS__
-    // The OpenGL driver is unloaded without freeing what it set up.
-    const __lsan::ScopedDisabler driverSetUp;
-#endif
     window_.reset(SDL_CreateWindow(
         "Verdanquill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x), RoundToInt(size.y),
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -8,7 +8,8 @@ public:
     static constexpr Singleton<MultiplayerSettings> multiplayerSettings{};
     static constexpr auto kObjectName = "==MULTIPLAYER SETTINGS==";
 
-    std::string multiLobby;  // the lobby scene
+    std::string multiLobby;    // the lobby scene
+    bool startIncome = false;  // the master has started both wallets
 
 private:
     void Awake() override { multiplayerSettings.KeepFirst(this); }

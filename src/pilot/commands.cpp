@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "pilot/board_reading.h"
 #include "pilot/command_words.h"
 #include "platform/preferences.h"
 #include "platform/text_format.h"
@@ -59,6 +60,31 @@ void Screen(Call call) {
     }
 }
 
+void Aim(Call call) {
+    const Vec2 cell = call.words.Point();
+    const Vec2 point = AimPoint(RoundToInt(cell.x), RoundToInt(cell.y));
+    call.answer["point"] = {RoundToInt(point.x), RoundToInt(point.y)};
+}
+
+void Board(Call call) {
+    const BoardReading board = BoardReading::Take();
+    const auto rounded = [](float value) { return std::round(value * 1000.) / 1000; };
+    call.answer.update({{"me", board.me}, {"time", rounded(board.time)}, {"sparthen", RoundToInt(board.sparthen)}});
+    for (const char* list : {"bases", "trees", "wardens"}) call.answer[list] = Json::array();
+    for (const auto& base : board.bases) call.answer["bases"].push_back({{"owner", base.owner}, {"lives", base.lives}});
+    for (const auto& tree : board.trees) {
+        call.answer["trees"].push_back(
+            {{"owner", tree.owner}, {"code", tree.code}, {"level", tree.level}, {"cell", {tree.column, tree.row}}});
+    }
+    for (const auto& warden : board.wardens) {
+        call.answer["wardens"].push_back({{"owner", warden.owner},
+                                          {"code", warden.code},
+                                          {"id", warden.id},
+                                          {"health", rounded(warden.health)},
+                                          {"pos", {rounded(warden.pos.x), rounded(warden.pos.y)}}});
+    }
+}
+
 void Pref(Call call) {
     const auto value = Preferences::Find(call.words.Word());
     call.answer["value"] = value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
@@ -97,6 +123,8 @@ constexpr Command kCommands[] = {
     {"type TEXT", [](Call call) { call.game.Type(call.words.Word()); }},
     {"screen", Screen},
     {"shot FILE.png", [](Call call) { call.game.Shot(call.words.Word()); }},
+    {"aim COLUMN ROW", Aim},
+    {"board", Board},
     {"pref KEY", Pref},
     {"db PATH", [](Call call) { call.answer["value"] = Json::parse(ToJson(call.game.Db(call.words.Word()))); }},
     {"put PATH JSON", Put},

@@ -10,3 +10,4 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/search.h"
+#include "platform/text_format.h"

@@ -7,6 +7,8 @@
 
 // One level of a tree within a battle.
 struct TowerLvlData {
+    static constexpr float kMissileSeconds = 0.5f;  // the life of every missile
+
     float range = 0;
     float missileSpeed = 0;
     float minDamage = 0;

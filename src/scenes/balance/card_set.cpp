@@ -1,10 +1,11 @@
 #include "scenes/balance/card_set.h"
 
 #include "scenes/balance/checked.h"
+#include "scenes/battle/pieces/tree_templates.h"
+#include "scenes/battle/pieces/warden_templates.h"
 
 namespace {
 
-constexpr float kMissileSeconds = 0.5f;
 constexpr std::size_t kTreeLevels = 3;
 
 TowerLvlData ReadLevel(const JsonAsset& row, const ItemData& tree) {
@@ -21,7 +22,7 @@ TowerLvlData ReadLevel(const JsonAsset& row, const ItemData& tree) {
     if (tree.melee) return level;
 
     level.missileSpeed = row.At("missileSpeed").Number();
-    if (level.missileSpeed * kMissileSeconds < level.range)
+    if (level.missileSpeed * TowerLvlData::kMissileSeconds < level.range)
         row.At("missileSpeed").Fail("too slow to reach the edge of the range");
     return level;
 }
@@ -65,10 +66,11 @@ EnnemyData ReadWarden(WardenCode code, const JsonAsset& card, const JsonAsset& a
 
 CardSet::CardSet() {
     const JsonAsset treeFile = JsonAsset::Load("balance/trees.json");
-    for (TreeCode code : AllMembers<TreeCode>()) trees[code] = ReadTree(code, treeFile.At(NameOf(code)));
+    for (TreeCode code : AllMembers<TreeCode>()) DressTree(trees[code] = ReadTree(code, treeFile.At(NameOf(code))));
 
     const JsonAsset wardenFile = JsonAsset::Load("balance/wardens.json");
     for (WardenCode code : AllMembers<WardenCode>()) {
         wardens[code] = ReadWarden(code, wardenFile.At("wardens").At(NameOf(code)), wardenFile.At("damageByArmor"));
+        DressWarden(wardens[code]);
     }
 }

@@ -1,9 +1,9 @@
 #include "scenes/story/story_scene.h"
 
-#include "scenes/start/glade.h"
-#include "scenes/widgets/basics.h"
+#include "frontend/tutorial/tutorial_manager.h"
+#include "scenes/battle/battle_scene.h"
 
 void BuildStoryScene() {
-    MakeCamera();
-    AddGlade(MakeScreen("StoryScreen"));
+    BuildBattle({});
+    GameObject::Create("TutorialManager").Add<TutorialManager>();
 }

@@ -4,12 +4,6 @@
 #include "frontend/audio/play_music.h"
 #include "platform/text_format.h"
 
-AudioSource& AddAudioSource(GameObject& object) {
-    auto& source = object.Add<AudioSource>();
-    source.output = AudioMixer::Load("MasterMixer").Group("Master");
-    return source;
-}
-
 void AddMusic(GameObject& object, std::initializer_list<const char*> playlist) {
     AudioSource& source = AddAudioSource(object);
     auto& music = object.Add<PlayMusic>();

@@ -2,11 +2,8 @@
 
 #include <initializer_list>
 
-#include "platform/audio.h"
+#include "frontend/audio/master_source.h"
 #include "platform/scene.h"
-
-// A source that the volume slider governs.
-AudioSource& AddAudioSource(GameObject& object);
 
 // A playlist, by the pieces' names in assets/music.
 void AddMusic(GameObject& object, std::initializer_list<const char*> playlist);

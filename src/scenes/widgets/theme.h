@@ -10,6 +10,8 @@ inline constexpr Color kWood = Color::Hex(0x5b3b24);
 inline constexpr Color kCream = Color::Hex(0xfff6d8);
 inline constexpr Color kGold = Color::Hex(0xffd34d);
 inline constexpr Color kLeaf = Color::Hex(0x8fdc46);
+inline constexpr Color kMine = Color::Hex(0x00d0ff);
+inline constexpr Color kTheirs = Color::Hex(0xff5a4a);
 inline constexpr Color kForest = Color::Hex(0x1f4a30);
 inline constexpr Color kShade = Color::Hex(0x0a140c).WithAlpha(0.66f);
 

@@ -1,0 +1,144 @@
+#include "battle/base/zivozud_life.h"
+
+#include "battle/base/battle_result.h"
+#include "battle/layers.h"
+#include "battle/panels/ui_close.h"
+#include "battle/player_info.h"
+#include "battle/trees/aim_and_shoot.h"
+#include "battle/wardens/life_system.h"
+#include "battle/watch_ennemy_base.h"
+#include "frontend/audio/master_source.h"
+#include "frontend/audio/play_music.h"
+#include "frontend/text/system_info_txt.h"
+#include "frontend/text/text_localiser_ui.h"
+#include "frontend/tutorial/tutorial_manager.h"
+#include "opponent/bot_chat_noir.h"
+#include "platform/log.h"
+#include "progression/results/defeat.h"
+#include "progression/results/victory.h"
+
+namespace {
+
+constexpr float kHurtSeconds = 0.5f;
+constexpr float kAlarmPauseSeconds = 5;
+constexpr float kEndMoveSeconds = 3;
+constexpr float kEndCameraSize = 13;
+
+WatchEnnemyBase& Watch() {
+    return *PlayerInfo::Ui(WatchEnnemyBase::kObjectName).Get<WatchEnnemyBase>();
+}
+
+}  // namespace
+
+void ZivozudLife::Start() {
+    if (!opponentZivozud) opponentZivozud = PlayerInfo::playerInfo->myOpponentZivozudLife;
+    audioSource = AddAudioSource(gameObject());
+    SetLives(Health);
+}
+
+void ZivozudLife::SetLives(float lives) {
+    ennemyCurrentHealth = std::max(lives, 0.f);
+    healthBar->fillAmount = ennemyCurrentHealth / Health;
+    livesText->text = Text(ennemyCurrentHealth, '/', Health);
+}
+
+void ZivozudLife::OnTriggerEnter(Collider& other) {
+    if (other.gameObject().Layer() != Layer::OfWardens(OpponentOf(ownerID))) return;
+    other.gameObject().GetInChildren<LifeSystem>()->Remove();
+    ReduceHealthBar();
+}
+
+void ZivozudLife::ReduceHealthBar() {
+    if (PlayerInfo::playerInfo->battleEnded) return;
+    SetLives(ennemyCurrentHealth - 1);
+    if (ennemyCurrentHealth <= 0) return Fall();
+    objectToDestroy->Play(0, "Hurt", false);
+    objectToDestroy->Queue(0, "Idle", true);
+    if (ownerID == PlayerInfo::playerInfo->ownerId) FeelTheLoss();
+}
+
+void ZivozudLife::FeelTheLoss() {
+    FindByTag(Tag::kUIPlayer)
+        ->GetInChildren<SystemInfoTxt>()
+        ->UpdateText(TextLocaliserUI::TranslateDynamically("lostLife_id"));
+    StartRoutine(FadeText());
+    if (canPlaySound) audioSource->PlayOneShot(weAreUnderAttackVoice);
+    StartRoutine(WaitTime());
+}
+
+Routine ZivozudLife::FadeText() {
+    for (Span flash(kHurtSeconds); flash.Advance();) {
+        hurt->gameObject().SetActive(true);
+        hurt->color.a = 1 - flash.Fraction();
+        objectToDestroy->color = Lerp(Color{1, 0, 0}, kWhite, flash.Fraction());
+        co_await NextFrame();
+    }
+    hurt->gameObject().SetActive(false);
+}
+
+Routine ZivozudLife::WaitTime() {
+    canPlaySound = false;
+    co_await Seconds(kAlarmPauseSeconds);
+    canPlaySound = true;
+}
+
+void ZivozudLife::Fall() {
+    ennemyIsDead = PlayerInfo::playerInfo->battleEnded = true;
+    AimAndShoot::SetAllEnabled(false);
+    UIclose::CloseTreePanel();
+    objectToDestroy->Play(0, "Die", false);
+    audioSource->PlayOneShot(deathClip);
+    if (EndsTheBattle()) StartRoutine(Lose());
+}
+
+Routine ZivozudLife::Lose() {
+    Watch().CameraPlayerPosition();
+    co_await WaitCameraMove(Watch().cameraPlayerPosition);
+    PlayMusic& music = *FindByType<PlayMusic>();
+    music.StopMusic();
+    music.musicToPlay.front() = musicLoose;
+    music.PlayThisMusic();
+    ShowDefeatOnce();
+}
+
+Routine ZivozudLife::WaitCameraMove(Vec2 from) {
+    canvasHealthBar->SetActive(false);
+    for (const char* name : {"BarrackButton", "-CreepList-", "LabButton", "-TowerList-"}) {
+        if (GameObject* control = FindByName(name)) control->SetActive(false);
+    }
+    Log::Info("Zivozud life Called");
+    const Ref<Camera> camera = Camera::Main();
+    const float size = camera->orthographicSize;
+    for (Span move(kEndMoveSeconds); move.Advance();) {
+        camera->gameObject().SetPosition(from + Vec2{0, offsetCam * move.Fraction()});
+        camera->orthographicSize = Lerp(size, kEndCameraSize, move.Fraction());
+        co_await NextFrame();
+    }
+}
+
+void ZivozudLife::Update() {
+    if (!EndsTheBattle() || stopUpdate) return;
+    GetOpponentLife();
+    myDeathTrack();
+}
+
+void ZivozudLife::GetOpponentLife() {
+    if (!opponentZivozud || !opponentZivozud->ennemyIsDead) return;
+    stopUpdate = true;
+    Watch().CameraEnnemyPosition();
+    FindByType<Victory>()->ShowVictory(FindByType<TutorialManager>() != nullptr);
+    BattleResult::AddVictory();
+}
+
+void ZivozudLife::myDeathTrack() {
+    if (!ennemyIsDead || !BotChatNoir::Playing() || BotChatNoir::botChatNoir->aIsolo) return;
+    Log::Info("ZivozudLife=> myDeathTrack my zivozud is dead");
+    stopUpdate = true;
+    BattleResult::AddDefeat();
+    ShowDefeatOnce();
+    BattleResult::ReportDefeat();
+}
+
+void ZivozudLife::ShowDefeatOnce() {
+    if (!std::exchange(defeatShown_, true)) FindByType<Defeat>()->ShowDefeat(true);
+}

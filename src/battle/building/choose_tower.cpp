@@ -1,0 +1,121 @@
+#include "battle/building/choose_tower.h"
+
+#include "battle/building/tree_placer.h"
+#include "battle/building/ui_confirm.h"
+#include "battle/grid/grid_vorl.h"
+#include "battle/panels/line_circle_renderer.h"
+#include "battle/panels/ui_close.h"
+#include "battle/panels/ui_trash.h"
+#include "battle/player_info.h"
+#include "battle/trees/aim_and_shoot.h"
+#include "battle/trees/select_place.h"
+#include "platform/input.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr float kPullToPlace = 1;  // world units
+constexpr double kHoldSeconds = 0.5;
+constexpr int kPreviewOrder = 888;
+constexpr Color kPreviewTint{1, 1, 1, 0.8f};
+
+const char* Strength(const std::string& attackType) {
+    if (attackType == "Arrow") return "(efficient against Fabric armor)";
+    if (attackType == "Magic") return "(efficient against Plate armor)";
+    if (attackType == "Bullet") return "(efficient against Stone armor)";
+    return "(neutral dmg)";
+}
+
+}  // namespace
+
+void ChooseTower::Start() {
+    gameObject().FindBelow("txt")->Get<Label>()->text = Text(towerData->towerLvlData[0].Cost);
+}
+
+void ChooseTower::OnPointerDown(const PointerEvent&) {
+    buttonPressed = clicking = Get<Button>()->interactable;
+    mousePosClick = Input::PointerInWorld();
+}
+
+void ChooseTower::ButtonRelease() {
+    if (Input::PointerReleased()) buttonPressed = false;
+}
+
+void ChooseTower::Update() {
+    ButtonRelease();
+    if (!buttonPressed) return;
+    Input::PointerInWorld().y > mousePosClick.y + kPullToPlace ? ConfirmTower() : HoldClickManager();
+}
+
+void ChooseTower::HoldClickManager() {
+    if (!clicking) return;
+    clickDuration += Time::DeltaTime();
+    if (clickDuration <= kHoldSeconds || panelZoom->ActiveSelf()) return;
+    FillZoom();
+    panelZoom->SetActive(true);
+}
+
+void ChooseTower::EndHold() {
+    clickDuration = 0;
+    clicking = false;
+    panelZoom->SetActive(false);
+}
+
+void ChooseTower::FillZoom() const {
+    const TowerLvlData& row = towerData->towerLvlData[0];
+    const auto show = [&](const char* name, std::string text) {
+        panelZoom->FindBelow(name)->Get<Label>()->text = std::move(text);
+    };
+    panelZoom->FindBelow("Image")->Get<Image>()->sprite = towerData->dtCard;
+    show("TowerName", towerData->itemName);
+    show("SparthenCost", Text(row.Cost));
+    show("pollution", Text("pollution/s: ", row.Pollution));
+    show("Dmg", Text("Dmg: ", row.minDamage, '-', row.maxDamage));
+    show("Aim", towerData->canAttackAir ? "Aim: ground&air" : "Aim: ground");
+    show("attackType", Text("Attack type: ", towerData->AttackType, Strength(towerData->AttackType)));
+    panelZoom->FindBelow("Weapon")->SetActive(!towerData->passive);
+    panelZoom->FindBelow("Wall")->SetActive(towerData->passive);
+}
+
+void ChooseTower::ConfirmTower() {
+    EndHold();
+    buttonPressed = false;
+    if (PlayerInfo::playerInfo->battleEnded) return;
+    chooseTowerClick = true;
+    UIclose::CloseTreePanel();
+    if (ScrollView* list = gameObject().GetInParent<ScrollView>()) {
+        list->SetEnabled(false);
+        list->content->SetAnchoredPosition({});
+    }
+
+    GameObject& ground = *PlayerInfo::playerInfo->myGroundParent;
+    TreePlacer& placer = *ground.GetInChildren<TreePlacer>();
+    placer.mapGridVorl->enableGridSprite(true, true);
+    GameObject& tree = MakePreview(ground);
+    placer.Snap(tree, {});
+    Log::Info("Passing Treeplacer : tree is ", tree.Name(), "for ", ground.Name());
+    placer.treeUnderConstruction = tree;
+    PlayerInfo::Ui("Confirm").Get<UIconfirm>()->GetTowerCurrentSelection(tree, towerData);
+    UItrash& cancel = *PlayerInfo::Ui("Cancel").Get<UItrash>();
+    cancel.selectedTower = tree;
+    cancel.mapGridVorl = placer.mapGridVorl;
+}
+
+GameObject& ChooseTower::MakePreview(GameObject& ground) const {
+    const Vec2 start = ground.Position() + Vec2{startOffsetX, startOffsetY};
+    GameObject& tree = Instantiate(towerData->itemGO, start, 0, ground.FindBelow("-TowerPlayer-"));
+    SelectPlace& place = *tree.Get<SelectPlace>();
+    place.ownerId = playerNumb;
+    place.myGroundGo = ground;
+    place.towerGridVorl->gridRefId = playerNumb;
+    place.towerGridVorl->enableGridSprite(true, true);
+
+    Skeleton& body = *tree.GetInChildren<Skeleton>();
+    body.sortingLayer = SortingLayer::Foreground;
+    body.sortingOrder = kPreviewOrder;
+    body.color = kPreviewTint;
+    tree.Add<LineCircleRenderer>().ShowRange(!towerData->passive, towerData->towerLvlData[0].range,
+                                             tree.LocalScale().x);
+    if (!towerData->passive) tree.Get<AimAndShoot>()->SetEnabled(false);
+    return tree;
+}

@@ -1,0 +1,86 @@
+#include "battle/building/ui_confirm.h"
+
+#include "battle/brief_text.h"
+#include "battle/grid/grid_vorl.h"
+#include "battle/grid/path_shower.h"
+#include "battle/layers.h"
+#include "battle/panels/canvas_world.h"
+#include "battle/player_info.h"
+#include "battle/sparthen.h"
+#include "battle/trees/aim_and_shoot.h"
+#include "battle/trees/select_place.h"
+#include "frontend/audio/master_source.h"
+#include "frontend/text/system_info_txt.h"
+#include "frontend/tutorial/tutorial_manager.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+void UIconfirm::Start() {
+    Get<Button>()->onClick.Subscribe(this, &UIconfirm::OnClickConfirm);
+    TMPtext = PlayerInfo::Ui("TextUI").Get<Label>();
+    sparthenUI = FindByType<Sparthen>();
+    mapGridVorl = PlayerInfo::playerInfo->myGroundParent->FindBelow("MapGridVorl")->Get<GridVorl>();
+    audioSource = AddAudioSource(gameObject());
+    pathShower = FindByType<PathShower>();
+    pathShower->OnEventBlocking.Subscribe(this, &UIconfirm::EL_OnEventPathBlocked);
+}
+
+void UIconfirm::GetTowerCurrentSelection(GameObject& selectedTower_i, const ItemData* towerData_i) {
+    selectedTower = selectedTower_i;
+    towerData = towerData_i;
+}
+
+void UIconfirm::OnClickConfirm() {
+    if (!selectedTower || selectedTower->Get<SelectPlace>()->locked) return;
+    if (PlayerInfo::playerInfo->battleEnded) return DropPreview();
+    audioSource->PlayOneShot(UIclic);
+    const Footing footing = Footing::Under(*selectedTower, PlayerInfo::playerInfo->ownerId);
+    if (!footing.Buildable() || pathShower->pathIsBlocking) {
+        Log::Info("Impossible to build here : DT On ground =", footing.cells,
+                  "/4 boxes with numbCollisionOn =", footing.numbCollisionOn);
+        return DestroyDT();
+    }
+    sparthenUI->SpendSparthen(towerData->towerLvlData[0].Cost, 0, false);
+    if (sparthenUI->canUse) return Grow(*selectedTower);
+    DropPreview();
+    gameObject().GetInParent<CanvasWorld>()->Close();
+}
+
+void UIconfirm::Grow(GameObject& tree) {
+    UIconfirmClick = true;
+    tree.Get<SystemInfoTxt>()->UpdateText(Text('-', towerData->towerLvlData[0].Cost));
+    tree.Get<SelectPlace>()->TakeRoot();
+    tree.SetLayer(Layer::kLocalTree);
+    tree.GetInChildren<SpriteRenderer>()->gameObject().SetLayer(Layer::kObstacle);
+    Pathfinding::Scan({Graph::kMine, Graph::kMineWithPreview});
+    Vorlanth::GridVorlManager::ScanVorlGrid(PlayerInfo::playerInfo->ownerId, true);
+
+    tree.SetName(Text(tree.Name(), Random::Int(0, 999)));
+    if (sendAnalytics) TutorialManager::ReportStep(towerData->itemName, "add");
+    mapGridVorl->enableGridSprite(false, true);
+    pathShower->GetAnticheatPath(tree);
+    pathShower->ShowPath(false);
+}
+
+void UIconfirm::DestroyDT() {
+    SayNo();
+    DropPreview();
+}
+
+void UIconfirm::DropPreview() {
+    Destroy(std::exchange(selectedTower, nullptr));
+    mapGridVorl->enableGridSprite(false, true);
+    pathShower->ShowPath(false);
+}
+
+void UIconfirm::SayNo() {
+    StartRoutine(ShowBriefly(TMPtext, "You can't Build here"));
+    audioSource->PlayOneShot(cantBuildhere);
+}
+
+// A preview begun since is left alone.
+void UIconfirm::EL_OnEventPathBlocked(const SelectPlace& removed) {
+    Log::Info("UIConfirm : Double check has detected a potential blocked path");
+    SayNo();
+    sparthenUI->Refund(removed.towerData->towerLvlData[0].Cost);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/ui.h"
+#include "profile/cards/item_data.h"
+
+class GridVorl;
+class PathShower;
+class SelectPlace;
+class Sparthen;
+
+// Turns a preview into a grown tree, if it stands on four free cells, leaves the wardens a way and can be paid for.
+class UIconfirm : public Component {
+public:
+    AudioClip UIclic;
+    AudioClip cantBuildhere;
+    bool sendAnalytics = false;  // reports each build as a step of the tutorial
+
+    Ref<GameObject> selectedTower;  // still the built tree after a build
+    bool UIconfirmClick = false;    // a tree has been built; the tutorial clears it
+
+    void GetTowerCurrentSelection(GameObject& selectedTower_i, const ItemData* towerData_i);
+    void OnClickConfirm();
+    // The refusal.
+    void DestroyDT();
+    void ReinitSelectedTower() { selectedTower = nullptr; }
+
+private:
+    void Start() override;
+    void Grow(GameObject& tree);
+    void DropPreview();
+    void SayNo();
+    void EL_OnEventPathBlocked(const SelectPlace& removed);
+
+    const ItemData* towerData = nullptr;
+    Ref<GridVorl> mapGridVorl;
+    Ref<PathShower> pathShower;
+    Ref<Sparthen> sparthenUI;
+    Ref<Label> TMPtext;
+    Ref<AudioSource> audioSource;
+};

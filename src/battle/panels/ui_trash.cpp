@@ -1,0 +1,23 @@
+#include "battle/panels/ui_trash.h"
+
+#include "battle/grid/path_shower.h"
+#include "battle/panels/canvas_world.h"
+#include "battle/player_info.h"
+#include "frontend/audio/audio_manager.h"
+#include "platform/ui.h"
+
+void UItrash::Start() {
+    Get<Button>()->onClick.Subscribe(this, &UItrash::TowerToDestroy);
+}
+
+void UItrash::TowerToDestroy() {
+    gameObject().GetInParent<CanvasWorld>()->Close();
+    if (!selectedTower) return;
+    AudioManager::audioManager->PlayThisAudioClip(trashSound, 1);
+    Destroy(selectedTower);
+    Pathfinding::ScanAll();
+    Vorlanth::GridVorlManager::ScanVorlGrid(PlayerInfo::playerInfo->ownerId, true);
+    mapGridVorl->enableGridSprite(false, true);
+    FindByType<PathShower>()->ShowPath(false);
+    uitrashclic = true;
+}

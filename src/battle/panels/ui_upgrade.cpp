@@ -1,0 +1,51 @@
+#include "battle/panels/ui_upgrade.h"
+
+#include "battle/brief_text.h"
+#include "battle/panels/canvas_world.h"
+#include "battle/sparthen.h"
+#include "battle/trees/anim_auto_kill.h"
+#include "battle/trees/select_place.h"
+#include "frontend/audio/audio_manager.h"
+#include "platform/text_format.h"
+
+void UIUpgrade::Start() {
+    Get<Button>()->onClick.Subscribe(this, &UIUpgrade::TowerToUpgrade);
+}
+
+bool UIUpgrade::AtTopLevel() const {
+    return towerCurrentLvl + 1 >= std::ssize(towerData->towerLvlData);
+}
+
+void UIUpgrade::GetTowerCurrentLvlData(GameObject& selectedTower_i, const ItemData* towerData_i,
+                                       int currentTowerLvl_i) {
+    selectedTower = selectedTower_i;
+    towerData = towerData_i;
+    towerCurrentLvl = currentTowerLvl_i;
+    cost = AtTopLevel() ? 0 : towerData->towerLvlData[towerCurrentLvl + 1].Cost;
+    sparthenCost->text = AtTopLevel() ? "" : Text(cost);
+    for (Graphic* part : gameObject().GetAllInChildren<Graphic>()) part->SetEnabled(!AtTopLevel());
+    onTreeSelected.Raise(*towerData, towerCurrentLvl);
+}
+
+void UIUpgrade::TowerToUpgrade() {
+    if (selectedTower && selectedTower->Get<SelectPlace>()->locked) {
+        AtTopLevel() ? StartRoutine(ShowBriefly(TMPtextMain, "MAX LVL REACHED FOR " + selectedTower->Name()))
+                     : PayAndUpgrade();
+        UnshowRange();
+    }
+    gameObject().GetInParent<CanvasWorld>()->Close();
+}
+
+void UIUpgrade::PayAndUpgrade() {
+    Sparthen& wallet = *FindByType<Sparthen>();
+    wallet.SpendSparthen(cost, 0, false);
+    if (!wallet.canUse) return;
+    if (towerCurrentLvl == 0) upgradeClick = true;
+    selectedTower->Get<SelectPlace>()->SetLevel(++towerCurrentLvl);
+    Instantiate(upgradeCircle, selectedTower->Position()).Add<AnimAutoKill>();
+    AudioManager::audioManager->PlayThisAudioClip(upgradeSound, 1);
+}
+
+void UIUpgrade::UnshowRange() {
+    if (selectedTower) selectedTower->Get<SelectPlace>()->ShowSelected(false);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/physics.h"
+#include "platform/skeleton.h"
+#include "profile/cards/item_data.h"
+
+class bulletStat;
+
+// A tree's weapon: once grown it looks for a warden in range every frame and attacks it. Disabled, the tree is frozen.
+class AimAndShoot : public Component {
+public:
+    const ItemData* towerData = nullptr;
+    Ref<GameObject> rootRotation;  // is turned to the target, and takes the aiming bone along
+    AudioClip growingSound;
+    bool playAtStart = true;  // it grows before it watches
+
+    int TowerCurrentLvl = 0;
+    int bonusDmg = 0;
+    bool shootAllowed = true;
+
+    void Detect();
+    void Shoot();
+    void ShootStatus(bool shootAllowed_i) { shootAllowed = shootAllowed_i; }
+    // The animation that is current is not restarted.
+    void AnimationControl(std::string_view animationName, bool loop, float speedScale);
+
+    // Stops or restarts every grown tree of the scene.
+    static void SetAllEnabled(bool enabled);
+
+private:
+    void Start() override;
+    void Update() override;
+    const TowerLvlData& Row() const { return towerData->towerLvlData.at(TowerCurrentLvl); }
+    void Attack(GameObject& warden);
+    void Launch(GameObject& warden, float angle);
+    void Rest();
+    void BeginWatching();
+    Routine WaitGrow(float duration);
+    Routine Cooldown();
+    static Routine impactSpeed(Ref<GameObject> thisMissile, Vec2 missileStartPos, Vec2 target_i, float missileSpeed);
+    Routine SaberTreeAttackRotation(Ref<GameObject> weaponRoot);
+
+    Ref<Skeleton> skeleton_;
+    std::vector<Ref<bulletStat>> weapon;  // a melee tree's blades
+    int ownerID = 1;
+    Ref<GameObject> ennemyGO;
+    bool canDetect = false;
+    bool canShoot = true;
+    bool endAttack = true;  // no attack animation is running
+    float coolDown = 0;
+    std::string currentAnimationName;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "profile/cards/item_data.h"
+
+// What a missile or a blade does to the warden that it touches. A missile is gone half a second after it starts.
+class bulletStat : public Component {
+public:
+    const ItemData* towerData = nullptr;
+    Ref<GameObject> target;
+    float minDamage = 0;
+    float maxDamage = 0;
+    int towerCurrentLvl = 0;
+
+    void UpdateTowerData(int towercurrentLvl_i, int bonusDmg);
+
+private:
+    void Start() override;
+    void Update() override;
+    void BulletMotor();
+    Routine WaitAndDestroy();
+};

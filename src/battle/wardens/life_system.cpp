@@ -1,0 +1,72 @@
+#include "battle/wardens/life_system.h"
+
+#include "battle/layers.h"
+#include "battle/player_info.h"
+#include "battle/sparthen.h"
+#include "battle/time_elapsed.h"
+#include "battle/trees/anim_auto_kill.h"
+#include "battle/trees/bullet_stat.h"
+#include "battle/wardens/creep_counter.h"
+#include "battle/wardens/creep_stats.h"
+#include "frontend/audio/audio_manager.h"
+#include "frontend/text/system_info_txt.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr float kLateLifeFactor = 3;
+constexpr Color kOwnBar = Color::Bytes(0, 208, 255);
+constexpr int kFlinchTrack = 1;
+
+}  // namespace
+
+void LifeSystem::Start() {
+    creepStats = objectToDestroy->Get<CreepStats>();
+    const bool late = FindByType<TimeElapsed>()->currentGameStage != TimeElapsed::GameStage::stage0;
+    ennemyCurrentHealth = ennemyHealth = (creepStats->ennemyData->creepLife + bonusLife) * (late ? kLateLifeFactor : 1);
+    if (ownerId == PlayerInfo::playerInfo->ownerId)
+        healthBar->FindBelow("lifeColorAndInitSize")->Get<Drawable>()->color = kOwnBar;
+    ennemyTag = Tag::OfWeapons(OpponentOf(ownerId));
+}
+
+void LifeSystem::OnTriggerEnter(Collider& other) {
+    if (ennemyIsDead || ennemyTag.empty() || other.gameObject().Tag() != ennemyTag) return;
+    const bulletStat& weapon = *other.Get<bulletStat>();
+    const ItemData& tree = *weapon.towerData;
+    if (weapon.maxDamage <= 0 || (tree.melee && creepStats->ennemyData->flyingUnit)) return;
+
+    Instantiate(tree.towerLvlData[0].missileImpact, gameObject().Position()).Add<BulletImpactAnim>().impactSound =
+        tree.missileImpactSound;
+    objectToDestroy->GetInChildren<Skeleton>()->Play(kFlinchTrack, "Hit", false);
+    ReduceHealthBar(Random::Real(weapon.minDamage, weapon.maxDamage) * SetHitCoeff(weapon));
+}
+
+float LifeSystem::SetHitCoeff(const bulletStat& weapon) {
+    for (const ArrayAttackCoeff& row : creepStats->ennemyData->arrayAttackCoeff) {
+        if (NameOf(row.AttackType) == weapon.towerData->AttackType) attackCoeff = row.coeffOnAttack;
+    }
+    return attackCoeff;
+}
+
+void LifeSystem::ReduceHealthBar(float damage) {
+    if (ennemyIsDead) return;
+    ennemyCurrentHealth -= damage;
+    healthBar->SetLocalScale({Clamp01(ennemyCurrentHealth / ennemyHealth), 1});
+    if (ennemyCurrentHealth <= 0) Die();
+}
+
+void LifeSystem::Die() {
+    Instantiate(dieAnim, gameObject().Position(), objectToDestroy->Rotation());
+    AudioManager::audioManager->PlayThisAudioClip(dieSound, 0.8f);
+    if (ownerId != PlayerInfo::playerInfo->ownerId) {
+        FindByType<Sparthen>()->GiveSmallIncome();
+        systemInfoTxt->UpdateText("+1");
+    }
+    Remove();
+}
+
+void LifeSystem::Remove() {
+    ennemyIsDead = spawnPrefabStruc->dead = true;
+    if (creepCounter) creepCounter->UpdateCurrentWarden(-1);
+    Destroy(objectToDestroy);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/scene.h"
+
+class bulletStat;
+class CreepCounter;
+class CreepStats;
+class SystemInfoTxt;
+
+// The record of one released warden.
+struct SpawnPrefabStruc {
+    int ownerId = 0;
+    int wardenUniqueID = 0;
+    Ref<GameObject> warden;
+    Vec2 instantPos;
+    bool dead = false;
+};
+
+// A warden's health. It takes hits from the other side's weapons, dies once, and pays its killer's side.
+class LifeSystem : public Component {
+public:
+    Ref<GameObject> objectToDestroy;  // the warden's root
+    Ref<GameObject> healthBar;        // its width is scaled
+    Ref<SystemInfoTxt> systemInfoTxt;
+    Template dieAnim;
+    AudioClip dieSound;
+
+    // Set by whoever releases it.
+    int ownerId = 0;
+    int bonusLife = 0;
+    std::shared_ptr<SpawnPrefabStruc> spawnPrefabStruc;
+    Ref<CreepCounter> creepCounter;  // that counts it, if one does
+
+    float ennemyHealth = 0;  // at most
+    float ennemyCurrentHealth = 0;
+    bool ennemyIsDead = false;
+
+    // Takes off `damage` as it is, whatever the armour.
+    void ReduceHealthBar(float damage);
+    // Takes it off the field without a death: no effect and no bounty.
+    void Remove();
+
+private:
+    void Start() override;
+    void OnTriggerEnter(Collider& other) override;
+    // How much of that weapon's damage this warden takes.
+    float SetHitCoeff(const bulletStat& weapon);
+    void Die();
+
+    Ref<CreepStats> creepStats;
+    std::string ennemyTag;  // of the weapons that hurt it; empty until it has started
+    float attackCoeff = 0;
+};

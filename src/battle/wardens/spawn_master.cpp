@@ -1,0 +1,31 @@
+#include "battle/wardens/spawn_master.h"
+
+#include "battle/layers.h"
+#include "battle/player_info.h"
+#include "battle/sparthen.h"
+#include "battle/wardens/creep_counter.h"
+
+const EnnemyData* SpawnMaster::SearchWardenData(WardenCode wardenCode_i) const {
+    const auto found = std::ranges::find(wardenDatasArray, wardenCode_i, &EnnemyData::wardenCode);
+    return found == wardenDatasArray.end() ? nullptr : *found;
+}
+
+void SpawnMaster::AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int bonusLife_i) {
+    const EnnemyData* card = SearchWardenData(wardenCode_i);
+    const bool mine = playerID_i == PlayerInfo::playerInfo->ownerId;
+    for (int sent = 0; card && sent < numbToSpawn_i; ++sent) {
+        if (mine)
+            FindByType<Sparthen>()->SpendSparthen(static_cast<int>(card->creepCost), static_cast<int>(card->income),
+                                                  true);
+        const int id = JoinedId(playerID_i, static_cast<int>(wardenCode_i), ++wardenCount_[{playerID_i, wardenCode_i}]);
+        (mine ? wardenQueue : opponentWardenPrep).waiting.push_back({playerID_i, card, id, bonusLife_i});
+    }
+}
+
+void SpawnMaster::Update() {
+    if (const auto own = wardenQueue.Next(Time::DeltaTime())) {
+        CreepCounter* counter = ReleaseWarden(*own).creepCounter = FindByType<CreepCounter>();
+        counter->UpdateCurrentWarden(1);
+    }
+    if (const auto theirs = opponentWardenPrep.Next(Time::DeltaTime())) ReleaseWarden(*theirs);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+
+#include "battle/wardens/send_queue.h"
+
+// Both sides' send queues in a battle that is played on one device.
+class SpawnMaster : public Component {
+public:
+    std::vector<const EnnemyData*> wardenDatasArray;
+
+    SendQueue wardenQueue;
+    SendQueue opponentWardenPrep;
+
+    // The local player's wardens are paid for here, the opponent's by whoever sends them.
+    void AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int bonusLife_i);
+    const EnnemyData* SearchWardenData(WardenCode wardenCode_i) const;
+
+private:
+    void Update() override;
+
+    std::map<std::pair<int, WardenCode>, int> wardenCount_;  // by owner and code
+};

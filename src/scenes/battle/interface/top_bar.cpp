@@ -101,7 +101,7 @@ void AddMessages(BattleScene& battle) {
     hurt.gameObject().SetActive(false);
     battle.mine.base->hurt = hurt;
 
-    battle.message = AddLabel(*battle.hud, "TextUI", "", Place::Centre({0, 200}, {700, 110}), Theme::kHeading);
+    battle.message = AddLabel(*battle.hud, "TextUI", "", Place::Top({0, -232}, {740, 60}), Theme::kHeading);
     AddBox(*battle.hud, "Alerts", Place::Centre({0, -290}, {})).Add<SystemInfoTxt>().textToDisplayPrefab = {
         "Alert", [](GameObject& alert) {
             Place::Sized({640, 60}).ApplyTo(alert);

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "battle/building/choose_tower.h"
+#include "battle/building/ui_confirm.h"
+#include "battle/grid/path_shower.h"
+#include "battle/trees/select_place.h"
 #include "support/battle.h"
 
 TEST(Building, APlayerGrowsUpgradesAndRemovesATreeAndSendsWardens) {
@@ -15,4 +19,25 @@ TEST(Building, APlayerGrowsUpgradesAndRemovesATreeAndSendsWardens) {
     EXPECT_EQ(Board(game).trees,
               (std::vector<BoardReading::Tree>{{1, "arrowTree", 1, 0, 0}, {1, "purifying", 0, 4, 4}}));
     EXPECT_EQ(Board(game).wardens.size(), 4);
+}
+
+TEST(Building, ALateRemovalRefundsTheRemovedTreeThoughAnotherPreviewHasBegun) {
+    Battle game({.setup = {.startSparthen = 100}});
+    for (int column = 0; column < 10; column += 2) ASSERT_TRUE(Build(game, TreeCode::arrowTree, {column, 10}));
+    const float before = Board(game).sparthen;
+
+    // The tree that closes the last gap is confirmed on a verdict from before it came, and the next card is dragged
+    // at once.
+    HoldTreeOver(game, TreeCode::canonTree, {10, 10});
+    game.engine.MakeCurrent();
+    FindByType<PathShower>()->pathIsBlocking = false;
+    PlayerInfo::Ui("Confirm").Get<UIconfirm>()->OnClickConfirm();
+    ASSERT_EQ(Board(game).sparthen, before - 12);
+    PlayerInfo::Ui("arrowTree").Get<ChooseTower>()->ConfirmTower();
+    game.Run(1);
+
+    EXPECT_EQ(Board(game).sparthen, before);
+    EXPECT_EQ(Board(game).trees.size(), 5);
+    const auto previews = FindAllByType<SelectPlace>();
+    EXPECT_EQ(std::ranges::count(previews, false, [](SelectPlace* tree) { return tree->locked; }), 1);
 }

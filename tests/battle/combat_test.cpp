@@ -12,13 +12,6 @@
 
 namespace {
 
-// The centre of a tree whose lower left cell is that one, in the own ground's coordinates.
-Vec2 CentreOf(Cell cell) {
-    constexpr float kCell = 0.3f;
-    constexpr Vec2 kGridCorner{-6 * kCell, -10 * kCell};
-    return kGridCorner + Vec2{(cell.column + 1) * kCell, (cell.row + 1) * kCell};
-}
-
 float HealthOf(Driver& game, int id) {
     for (const BoardReading::Warden& warden : Board(game).wardens) {
         if (warden.id == id) return warden.health;

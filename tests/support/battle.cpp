@@ -1,8 +1,11 @@
 #include "support/battle.h"
 
+#include "battle/grid/grid_vorl.h"
 #include "battle/layers.h"
+#include "battle/trees/select_place.h"
 #include "battle/wardens/send_queue.h"
 #include "battle/wardens/spawn.h"
+#include "platform/pathfinding.h"
 #include "profile/player_data.h"
 #include "scenes/balance/card_set.h"
 #include "scenes/catalogue.h"
@@ -57,6 +60,12 @@ Battle::Battle(const BattleOptions& options) : Game(WithBattle(options, scene)) 
     Deal(PlayerDATA::playerData->wardenDeck, options.wardens, CardSet::Get().wardens);
     Load(kSceneName);
     Frames(2);
+}
+
+Vec2 CentreOf(Cell cell) {
+    constexpr float kCell = 0.3f;
+    constexpr Vec2 kGridCorner{-6 * kCell, -10 * kCell};
+    return kGridCorner + Vec2(cell.column + 1, cell.row + 1) * kCell;
 }
 
 BoardReading Board(Driver& game) {
@@ -114,6 +123,22 @@ void Send(Driver& game, WardenCode warden, int count) {
 void GiveSparthen(Driver& game, int amount) {
     game.engine.MakeCurrent();
     FindByType<Sparthen>()->Refund(amount);
+}
+
+void GrowOpposing(Driver& game, TreeCode code, Cell cell) {
+    game.engine.MakeCurrent();
+    const PlayerInfo& battle = *PlayerInfo::playerInfo;
+    GameObject& ground = *battle.myOpponentGroundParent;
+    GameObject& tree = Instantiate(CardSet::Get().trees.at(code).itemGO, ground.ToWorld() * CentreOf(cell),
+                                   ground.Rotation(), ground.FindBelow("-TowerPlayer-"));
+    SelectPlace& place = *tree.Get<SelectPlace>();
+    place.AI = true;
+    place.ownerId = place.towerGridVorl->gridRefId = OpponentOf(battle.ownerId);
+    place.myGroundGo = ground;
+    place.TakeRoot();
+    tree.SetLayer(Layer::kObstacle);
+    Pathfinding::Scan({Graph::kTheirs, Graph::kTheirsWithProbe});
+    Vorlanth::GridVorlManager::ScanVorlGrid(place.ownerId, true);
 }
 
 Ref<LifeSystem> ReleaseOpposing(Driver& game, WardenCode warden, int bonusLife, std::optional<Vec2> at) {

@@ -56,6 +56,8 @@ void WaveManagement::CheckTheEnd() {
 
 void WaveManagement::EndTheLevel() {
     playerInfo->battleEnded = true;
+    // Only now: the base could still fall to the wardens on the field.
+    if (StoryUnlocker* story = FindByType<StoryUnlocker>()) story->UnlockLvl();
     if (panelEnd) panelEnd->gameObject().SetActive(true);
     FindByType<Victory>()->ShowVictory(true);
     if (PlayMusic* music = FindByType<PlayMusic>()) music->FadeMusic();
@@ -103,11 +105,7 @@ void WaveManagement::Spawn() {
 
 void WaveManagement::Release() {
     if (wardenQueue.waiting.empty()) {
-        if (waveNumb < maxNumbWave) return;
-        lastWaveSpawned = true;
-        if (winSurvive && !PlayerHasFallen()) {
-            if (StoryUnlocker* story = FindByType<StoryUnlocker>()) story->UnlockLvl();
-        }
+        lastWaveSpawned = lastWaveSpawned || waveNumb == maxNumbWave;
         return;
     }
     if (!runChrono) return;

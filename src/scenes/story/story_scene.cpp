@@ -7,7 +7,7 @@
 
 namespace {
 
-// The first level: survive the waves.
+// A level that is won by surviving its waves.
 void AddSurvival(BattleScene& battle, const StoryLevel& level, int number) {
     GameObject::Create("StoryUnlocker").Add<StoryUnlocker>().worldNumb = number;
     WaveManagement& waves = AddWaveRunner(battle);

@@ -20,7 +20,7 @@ private:
 };
 
 Label& AddCountdown(GameObject& hud) {
-    Image& plaque = AddPanel(hud, "WaveCountdown", "battle/plaque", Place::Top({16, -150}, {372, 64}));
+    Image& plaque = AddPanel(hud, "WaveCountdown", "battle/plaque", Place::Top({16, -150}, {420, 64}));
     plaque.raycastTarget = false;
     AddIcon(plaque.gameObject(), "Icon", "icons/swords", Place::Left({38, 2}, {44, 44}));
     Label& countdown =

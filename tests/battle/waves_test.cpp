@@ -141,6 +141,7 @@ TEST(WaveManagement, ASurvivalIsWonOnceTheLastWaveIsClearedAndOpensTheNextLevel)
         Waves game({.waves = {{{WardenCode::spikeep, 2}}}, .winSurvive = survival});
         game.Run(1);
         EXPECT_FALSE(game.Won() || game.Runner().WaveEnded()) << "wardens are still walking";
+        EXPECT_EQ(game.World(), 0) << "they could still bring the base down";
         ASSERT_TRUE(game.RunUntil([&] { return game.Released().empty(); }, 30));
         game.Frames();
         EXPECT_EQ(game.Won(), survival);

@@ -1,0 +1,38 @@
+#include "scenes/balance/story_waves.h"
+
+#include "scenes/balance/card_set.h"
+#include "scenes/balance/checked.h"
+
+namespace {
+
+EnnemyWaveManager ReadWave(const JsonAsset& wave, int number) {
+    EnnemyWaveManager read{.waveNumb = number};
+    const auto entries = wave.Items();
+    if (entries.empty()) wave.Fail("must name at least one warden");
+    for (const JsonAsset& entry : entries) {
+        entry.AllowOnly({"warden", "count"});
+        read.ennemyData.push_back(&CardSet::Get().wardens.at(Member<WardenCode>(entry.At("warden"))));
+        read.numbOfSpawn.push_back(WholeNumber(entry.At("count"), 0));
+    }
+    return read;
+}
+
+StoryLevel ReadLevel(const JsonAsset& level) {
+    level.AllowOnly({"waveCooldown", "lives", "startSparthen", "waves"});
+    StoryLevel read{.waveCooldown = WholeNumber(level.At("waveCooldown"), 1),
+                    .lives = WholeNumber(level.At("lives"), 1),
+                    .startSparthen = static_cast<float>(WholeNumber(level.At("startSparthen"), 0))};
+    const auto waves = level.At("waves").Items();
+    if (waves.empty()) level.At("waves").Fail("must hold at least one wave");
+    for (const JsonAsset& wave : waves) read.waves.push_back(ReadWave(wave, static_cast<int>(read.waves.size()) + 1));
+    return read;
+}
+
+}  // namespace
+
+StoryWaves::StoryWaves() {
+    const JsonAsset file = JsonAsset::Load("balance/story_waves.json");
+    file.AllowOnly({"levels"});
+    for (const JsonAsset& level : file.At("levels").Items()) levels.push_back(ReadLevel(level));
+    if (levels.empty()) file.At("levels").Fail("must hold at least one level");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "battle/waves/ennemy_wave_manager.h"
+
+// One story level's battle, as the designer tunes it.
+struct StoryLevel {
+    int waveCooldown = 0;  // seconds before each wave
+    int lives = 0;         // of the player's base
+    float startSparthen = 0;
+    std::vector<EnnemyWaveManager> waves;
+};
+
+// The story levels of assets/balance, checked as they are read.
+struct StoryWaves {
+    // The current engine's; they last as long as it does.
+    static const StoryWaves& Get() { return PerEngine<StoryWaves>(); }
+
+    StoryWaves();
+
+    std::vector<StoryLevel> levels;  // level N at N - 1
+};

@@ -1,0 +1,43 @@
+#include "scenes/balance/story_waves.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/stage.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+TEST(StoryWaves, AFaultInALevelNamesTheFileAndThePlace) {
+    struct Fault {
+        std::string place;
+        json value;
+        std::string naming;
+    };
+    const Fault faults[] = {
+        {"/levels", json::array(), "at least one level"},
+        {"/levels/0/waveCooldown", 0, "waveCooldown"},
+        {"/levels/0/lives", 2.5, "lives"},
+        {"/levels/0/waves", json::array(), "at least one wave"},
+        {"/levels/0/waves/1", json::array(), "levels/0/waves/1: must name"},
+        {"/levels/0/waves/2/0/warden", "dragon", "spikeep, steelant"},
+        {"/levels/0/waves/3/1/count", -1, "count"},
+        {"/levels/0/waves/0/0/cuont", 3, "cuont"},
+    };
+    const json shipped = json::parse(std::ifstream(InstalledAssets() / "balance/story_waves.json"));
+    for (const auto& [place, value, naming] : faults) {
+        json levels = shipped;
+        levels[json::json_pointer(place)] = value;
+        Stage stage;
+        stage.WriteAsset("balance/story_waves.json", levels.dump());
+        EXPECT_THAT(ErrorOf([] { StoryWaves::Get(); }),
+                    testing::AllOf(HasSubstr("story_waves.json"), HasSubstr(naming)))
+            << place;
+    }
+}
+
+}  // namespace

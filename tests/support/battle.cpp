@@ -1,6 +1,7 @@
 #include "support/battle.h"
 
 #include "battle/layers.h"
+#include "battle/trees/select_place.h"
 #include "battle/wardens/send_queue.h"
 #include "battle/wardens/spawn.h"
 #include "profile/player_data.h"
@@ -123,4 +124,20 @@ Ref<LifeSystem> ReleaseOpposing(Driver& game, WardenCode warden, int bonusLife, 
                           ++PerEngine<OpposingIds>().last, bonusLife};
     if (!at) return ReleaseWarden(prep);
     return ReleaseWarden(prep, battle.myGroundParent->ToWorld() * *at, *battle.myOpponentSpawnFile);
+}
+
+Ref<GameObject> GrowOpposing(Battle& game, TreeCode tree, Cell cell) {
+    game.engine.MakeCurrent();
+    const Ground& theirs = game.scene.theirs;
+    const GridVorl& grid = *theirs.grid;
+    const Vec2 firstTree = Vec2{1, 1} - Vec2(grid.xNumbNode, grid.yNumbNode) / 2;
+    const Vec2 at = grid.gameObject().ToWorld() * ((firstTree + Vec2(cell.column, cell.row)) * grid.nodeSize);
+    GameObject& object = Instantiate(CardSet::Get().trees.at(tree).itemGO, at, 0, theirs.trees);
+    object.SetLayer(Layer::kObstacle);
+    SelectPlace& place = *object.Get<SelectPlace>();
+    place.AI = true;
+    place.ownerId = OpponentOf(PlayerInfo::playerInfo->ownerId);
+    place.myGroundGo = theirs.root;
+    place.TakeRoot();
+    return object;
 }

@@ -48,6 +48,8 @@ void Send(Driver& game, WardenCode warden, int count);
 
 // What no player can do.
 void GiveSparthen(Driver& game, int amount);
+// A grown tree of the opponent's, at once, on that cell of the opponent's grid.
+Ref<GameObject> GrowOpposing(Battle& game, TreeCode tree, Cell cell);
 // One of the opponent's, at once, at the own ground's entry or at that point of the own ground. It has its health a
 // frame later.
 Ref<LifeSystem> ReleaseOpposing(Driver& game, WardenCode warden, int bonusLife = 0, std::optional<Vec2> at = {});

@@ -35,8 +35,8 @@ void AddInformation(GameObject& hud) {
     Label& description = AddLabel(panel, "Description", "", Place::Top({80, -158}, {480, 110}), kFact);
     description.gameObject().SetTag("spellDescription");
     description.gameObject().Add<TextLocaliserUI>();
-    AddFact(panel, "Duration", "icons/clock", Place::TopLeft({40, -234}, {280, 44}));
-    AddFact(panel, "Reach", "icons/spell", Place::Top({80, -262}, {480, 44}));
+    AddFact(panel, "Duration", "icons/clock", Place::TopLeft({130, -236}, {150, 44}));
+    AddFact(panel, "Reach", "battle/spell_zone", Place::Top({80, -262}, {480, 44}));
     AddLabel(panel, "Hint", Localised("dragToCast_id"), Place::Bottom({0, 62}, {620, 38}), kHint);
     for (Graphic* part : panel.GetAllInChildren<Graphic>()) part->SetEnabled(false);
 }

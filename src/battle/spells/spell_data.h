@@ -23,7 +23,6 @@ struct SpellCard {
 // What a cast spell reads when it first runs: how long it lasts, and the circle and the caster that its card gave it.
 class SpellData : public Component {
 public:
-    SpellType spellType = SpellType::IceNova;
     float spellDuration = 0;
 
     // Set by the card at the cast.

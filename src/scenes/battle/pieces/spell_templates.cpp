@@ -76,9 +76,7 @@ void DressSpell(SpellCard& card) {
     const Template effect = LastingEffect("fx/" + word);
     const AudioClip sound = AudioClip::Load("sounds/" + word);
     card.SpellToUse = {NameOf(card.spellType), [&card, burst, effect, sound](GameObject& spell) {
-                           auto& data = spell.Add<SpellData>();
-                           data.spellType = card.spellType;
-                           data.spellDuration = card.spellDuration;
+                           spell.Add<SpellData>().spellDuration = card.spellDuration;
                            AddBurst(spell, burst, card.radius);
                            AddBehaviour(spell, card.spellType, effect, sound);
                        }};

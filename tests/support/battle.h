@@ -48,7 +48,7 @@ void Send(Driver& game, WardenCode warden, int count);
 
 // What no player can do.
 void GiveSparthen(Driver& game, int amount);
-// A grown tree of the opponent's, at once, on that cell of the opponent's grid.
+// A grown tree of the opponent's, at once, on that cell of the opponent's grid. Wardens do not walk round it.
 Ref<GameObject> GrowOpposing(Battle& game, TreeCode tree, Cell cell);
 // One of the opponent's, at once, at the own ground's entry or at that point of the own ground. It has its health a
 // frame later.

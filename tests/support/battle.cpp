@@ -125,22 +125,6 @@ void GiveSparthen(Driver& game, int amount) {
     FindByType<Sparthen>()->Refund(amount);
 }
 
-void GrowOpposing(Driver& game, TreeCode code, Cell cell) {
-    game.engine.MakeCurrent();
-    const PlayerInfo& battle = *PlayerInfo::playerInfo;
-    GameObject& ground = *battle.myOpponentGroundParent;
-    GameObject& tree = Instantiate(CardSet::Get().trees.at(code).itemGO, ground.ToWorld() * CentreOf(cell),
-                                   ground.Rotation(), ground.FindBelow("-TowerPlayer-"));
-    SelectPlace& place = *tree.Get<SelectPlace>();
-    place.AI = true;
-    place.ownerId = place.towerGridVorl->gridRefId = OpponentOf(battle.ownerId);
-    place.myGroundGo = ground;
-    place.TakeRoot();
-    tree.SetLayer(Layer::kObstacle);
-    Pathfinding::Scan({Graph::kTheirs, Graph::kTheirsWithProbe});
-    Vorlanth::GridVorlManager::ScanVorlGrid(place.ownerId, true);
-}
-
 Ref<LifeSystem> ReleaseOpposing(Driver& game, WardenCode warden, int bonusLife, std::optional<Vec2> at) {
     game.engine.MakeCurrent();
     const PlayerInfo& battle = *PlayerInfo::playerInfo;
@@ -148,4 +132,22 @@ Ref<LifeSystem> ReleaseOpposing(Driver& game, WardenCode warden, int bonusLife, 
                           ++PerEngine<OpposingIds>().last, bonusLife};
     if (!at) return ReleaseWarden(prep);
     return ReleaseWarden(prep, battle.myGroundParent->ToWorld() * *at, *battle.myOpponentSpawnFile);
+}
+
+Ref<GameObject> GrowOpposing(Battle& game, TreeCode tree, Cell cell) {
+    game.engine.MakeCurrent();
+    const Ground& theirs = game.scene.theirs;
+    const GridVorl& grid = *theirs.grid;
+    const Vec2 firstTree = Vec2{1, 1} - Vec2(grid.xNumbNode, grid.yNumbNode) / 2;
+    const Vec2 at = grid.gameObject().ToWorld() * ((firstTree + Vec2(cell.column, cell.row)) * grid.nodeSize);
+    GameObject& object = Instantiate(CardSet::Get().trees.at(tree).itemGO, at, 0, theirs.trees);
+    object.SetLayer(Layer::kObstacle);
+    SelectPlace& place = *object.Get<SelectPlace>();
+    place.AI = true;
+    place.ownerId = OpponentOf(PlayerInfo::playerInfo->ownerId);
+    place.myGroundGo = theirs.root;
+    place.TakeRoot();
+    Pathfinding::Scan({Graph::kTheirs, Graph::kTheirsWithProbe});
+    Vorlanth::GridVorlManager::ScanVorlGrid(place.ownerId, true);
+    return object;
 }

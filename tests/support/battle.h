@@ -50,9 +50,9 @@ void Send(Driver& game, WardenCode warden, int count);
 
 // What no player can do.
 void GiveSparthen(Driver& game, int amount);
-// A grown tree of the opponent's on that cell of their grid, as their own side would build it. It does not check the
-// cells or the path.
-void GrowOpposing(Driver& game, TreeCode tree, Cell cell);
+// A grown tree of the opponent's, at once, on that cell of the opponent's grid, as their own side would build it. It
+// does not check the cells or the path.
+Ref<GameObject> GrowOpposing(Battle& game, TreeCode tree, Cell cell);
 // One of the opponent's, at once, at the own ground's entry or at that point of the own ground. It has its health a
 // frame later.
 Ref<LifeSystem> ReleaseOpposing(Driver& game, WardenCode warden, int bonusLife = 0, std::optional<Vec2> at = {});

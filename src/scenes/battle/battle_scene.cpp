@@ -8,6 +8,7 @@
 #include "progression/results/victory.h"
 #include "scenes/balance/card_set.h"
 #include "scenes/battle/interface/card_bar.h"
+#include "scenes/battle/interface/spell_cards.h"
 #include "scenes/battle/interface/top_bar.h"
 #include "scenes/battle/interface/tree_panels.h"
 #include "scenes/widgets/basics.h"
@@ -78,6 +79,7 @@ BattleScene BuildBattle(const BattleSetup& setup) {
     AddTreePanels(battle);
     AddTopBar(battle);
     AddCardBar(battle);
+    if (setup.spellPanel) AddSpellCards(battle);
     battle.hud->Add<Victory>();
     battle.hud->Add<Defeat>();
     return battle;

@@ -24,8 +24,8 @@ void AddSurvival(BattleScene& battle, const StoryLevel& level, int number) {
 void BuildStoryScene() {
     constexpr int kLevel = 1;
     const StoryLevel& level = StoryWaves::Get().levels.at(kLevel - 1);
-    BattleScene battle =
-        BuildBattle({.lives = level.lives, .startSparthen = level.startSparthen, .wardenPanel = false});
+    BattleScene battle = BuildBattle(
+        {.lives = level.lives, .startSparthen = level.startSparthen, .wardenPanel = false, .spellPanel = true});
     GameObject::Create("TutorialManager").Add<TutorialManager>().currentLvl = kLevel - 1;
     AddSurvival(battle, level, kLevel);
 }

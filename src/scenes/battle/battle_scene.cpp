@@ -4,10 +4,9 @@
 #include "battle/layers.h"
 #include "battle/wardens/spawn_master.h"
 #include "profile/account/authentificate.h"
-#include "progression/results/defeat.h"
-#include "progression/results/victory.h"
 #include "scenes/balance/card_set.h"
 #include "scenes/battle/interface/card_bar.h"
+#include "scenes/battle/interface/result_screens.h"
 #include "scenes/battle/interface/top_bar.h"
 #include "scenes/battle/interface/tree_panels.h"
 #include "scenes/widgets/basics.h"
@@ -78,7 +77,6 @@ BattleScene BuildBattle(const BattleSetup& setup) {
     AddTreePanels(battle);
     AddTopBar(battle);
     AddCardBar(battle);
-    battle.hud->Add<Victory>();
-    battle.hud->Add<Defeat>();
+    AddResultScreens(battle);
     return battle;
 }

@@ -58,12 +58,13 @@ TEST(Results, ABattleVictoryFadesThenGivesItsStarsHalfASecondApartAndCounts) {
     EXPECT_FALSE(Shows(game, "Victory!"));
     EXPECT_FALSE(HasControl(game, "BarrackButton")) << "the fade covers the battle";
 
-    ASSERT_TRUE(game.UntilText("Victory!", 0.2));
+    ASSERT_TRUE(game.RunUntil([&] { return Stars(game)[0] == true; }, 0.2));
     EXPECT_THAT(Stars(game), ElementsAre(true, false, false));
     game.Run(Victory::kStarSeconds);
     EXPECT_THAT(Stars(game), ElementsAre(true, true, false));
     game.Run(Victory::kStarSeconds);
     EXPECT_THAT(Stars(game), ElementsAre(true, true, true));
+    EXPECT_TRUE(Shows(game, "Victory!"));
     EXPECT_FALSE(HasControl(game, "Continue"));
     EXPECT_TRUE(game.UntilControl("Continue", Victory::kStarSeconds + 0.1));
 

@@ -2,6 +2,7 @@
 
 #include "frontend/audio/audio_manager.h"
 #include "frontend/flow/scene_index.h"
+#include "platform/tween.h"
 #include "progression/results/defeat.h"
 #include "progression/results/victory.h"
 #include "scenes/widgets/controls.h"
@@ -9,13 +10,36 @@
 namespace {
 
 constexpr int kOverTheHud = 10;
-constexpr Vec2 kCrestAt{0, 330};
-constexpr Vec2 kTitleSize{740, 130};
+constexpr Vec2 kCrestAt{0, 370};
+// The crest's ribbon carries the screen's title.
+constexpr Vec2 kRibbonAt = kCrestAt + Vec2{0, -108};
+constexpr Vec2 kRibbonText{400, 72};
+constexpr Theme::Lettering kRibbonLettering = Theme::kHeading.Sized(60);
+constexpr float kTitleAfterCrest = 0.4f;
 constexpr Vec2 kWideButton{400, 120};
 constexpr float kStarSlot = 150;
 constexpr Color kNight = Color::Hex(0x0a140c).WithAlpha(0.86f);
 constexpr Color kDusk = Color::Hex(0x121820).WithAlpha(0.84f);
 constexpr Color kEmber = Color::Hex(0xffb49c);
+
+// Makes its object spring from nothing each time it appears, once the crest has come in.
+class PopIn : public Component {
+public:
+    float delay = kTitleAfterCrest;
+
+private:
+    void OnEnable() override {
+        gameObject().SetLocalScale({0, 0});
+        Tween::Scale(gameObject(), 1, 0.3f).WithEase(Ease::outBack).WithDelay(delay);
+    }
+};
+
+Label& AddTitle(GameObject& screen, std::string name, const Words& words, Color color) {
+    Label& title =
+        AddLabel(screen, std::move(name), words, Place::Centre(kRibbonAt, kRibbonText), kRibbonLettering.In(color));
+    title.gameObject().Add<PopIn>();
+    return title;
+}
 
 // Each time its object appears: the figure's entrance, then its idle motion, and a sound.
 class Entrance : public Component {
@@ -52,7 +76,7 @@ void AddSparkle(Image& slot) {
 // The wooden board and its three slots, the middle one raised.
 void AddStarBoard(GameObject& screen, Victory& victory) {
     GameObject& board =
-        AddPanel(screen, "StarBoard", "ui/panel_wood", Place::Centre({0, -150}, {600, 230})).gameObject();
+        AddPanel(screen, "StarBoard", "ui/panel_wood", Place::Centre({0, -60}, {600, 230})).gameObject();
     victory.plancheWin = board;
     const std::array<Vec2, 3> slots{Vec2{-175, -8}, Vec2{0, 18}, Vec2{175, -8}};
     std::array<Ref<Image>*, 3> fields{&victory.star1, &victory.star2, &victory.star3};
@@ -70,17 +94,16 @@ void AddVictoryScreen(GameObject& parent) {
     auto& victory = screen.Add<Victory>();
     victory.bGImg = AddPanel(screen, "Background", kNight, Place::Fill());
     victory.victoryAnim = AddCrest(screen, "victory");
-    victory.victoryTxt = AddLabel(screen, "VictoryTitle", Localised("victoryTitle_id"),
-                                  Place::Centre({0, 80}, kTitleSize), Theme::kHeading.Sized(92).In(Theme::kGold));
-    victory.stepNameTxt = AddLabel(screen, "StepTitle", "", Place::Centre({0, 80}, kTitleSize),
-                                   Theme::kHeading.Sized(92).In(Theme::kGold));
+    victory.victoryTxt = AddTitle(screen, "VictoryTitle", Localised("victoryTitle_id"), Theme::kGold);
+    victory.stepNameTxt = AddTitle(screen, "StepTitle", "", Theme::kGold);
     victory.tutorialCompleteTxt = AddLabel(screen, "LevelComplete", Localised("levelComplete_id"),
-                                           Place::Centre({0, 0}, {700, 60}), Theme::kBody.Sized(38));
+                                           Place::Centre({0, 130}, {700, 70}), Theme::kHeading.Sized(46));
+    victory.tutorialCompleteTxt->gameObject().Add<PopIn>().delay = kTitleAfterCrest + 0.2f;
     AddStarBoard(screen, victory);
     victory.star = Sprite::Load("icons/star");
     victory.starBlack = Sprite::Load("icons/star_empty");
 
-    Button& next = AddButton(screen, "Continue", Localised("continue_id"), Place::Centre({0, -400}, kWideButton));
+    Button& next = AddButton(screen, "Continue", Localised("continue_id"), Place::Centre({0, -330}, kWideButton));
     next.onClick.Subscribe(&victory, &Victory::Continue);
     victory.continueButton = next;
 
@@ -118,15 +141,14 @@ void AddDefeatScreen(GameObject& parent) {
     auto& entrance = shown.Add<Entrance>();
     entrance.figure = AddCrest(shown, "defeat");
     entrance.sound = AudioClip::Load("sounds/defeat");
-    AddLabel(shown, "DefeatTitle", Localised("defeatTitle_id"), Place::Centre({0, 80}, kTitleSize),
-             Theme::kHeading.Sized(92).In(kEmber));
-    AddLabel(shown, "Consolation", Localised("defeatLine_id"), Place::Centre({0, -30}, {660, 130}),
-             Theme::kBody.Sized(34));
+    AddTitle(shown, "DefeatTitle", Localised("defeatTitle_id"), kEmber);
+    AddLabel(shown, "Consolation", Localised("defeatLine_id"), Place::Centre({0, 100}, {720, 130}),
+             Theme::kBody.Sized(36));
 
-    Button& retry = AddButton(shown, "Retry", Localised("retry_id"), Place::Centre({0, -260}, kWideButton));
+    Button& retry = AddButton(shown, "Retry", Localised("retry_id"), Place::Centre({0, -140}, kWideButton));
     retry.onClick.Subscribe(&defeat, [] { Scenes::Load(Scenes::Active().name); });
     Button& lobby =
-        AddButton(shown, "BackToLobby", Localised("backToLobby_id"), Place::Centre({0, -400}, kWideButton), Tone::blue);
+        AddButton(shown, "BackToLobby", Localised("backToLobby_id"), Place::Centre({0, -290}, kWideButton), Tone::blue);
     lobby.onClick.Subscribe(&defeat, [] { Scenes::Load(kLobbyScene); });
     defeat.objectToShow = {shown};
 }

@@ -1,7 +1,9 @@
 #include "scenes/battle/battle_scene.h"
 
+#include "battle/building/ui_confirm.h"
 #include "battle/grid/path_shower.h"
 #include "battle/layers.h"
+#include "battle/panels/ui_upgrade.h"
 #include "battle/wardens/spawn_master.h"
 #include "profile/account/authentificate.h"
 #include "scenes/balance/card_set.h"
@@ -11,6 +13,7 @@
 #include "scenes/battle/interface/tree_panels.h"
 #include "scenes/widgets/basics.h"
 #include "scenes/widgets/sound.h"
+#include "services/war_achievement.h"
 
 namespace {
 
@@ -56,6 +59,15 @@ void MakeSendQueues() {
     for (const auto& [code, card] : CardSet::Get().wardens) queues.wardenDatasArray.push_back(&card);
 }
 
+// Counts what the player sends, grows and upgrades.
+void AddWarAchievement(const BattleScene& battle) {
+    auto& counters = GameObject::Create("WarAchievement").Add<WarAchievement>();
+    counters.zivozudLife = battle.mine.base;
+    FindByType<SpawnMaster>()->warAchievement = counters;
+    FindByType<UIconfirm>()->warAchievement = counters;
+    FindByType<UIUpgrade>()->warAchievement = counters;
+}
+
 }  // namespace
 
 BattleScene BuildBattle(const BattleSetup& setup) {
@@ -78,5 +90,6 @@ BattleScene BuildBattle(const BattleSetup& setup) {
     AddTopBar(battle);
     AddCardBar(battle);
     AddResultScreens(battle);
+    AddWarAchievement(battle);
     return battle;
 }

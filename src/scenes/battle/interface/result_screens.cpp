@@ -111,7 +111,7 @@ void AddVictoryScreen(GameObject& parent) {
     victory.panelEnd->gameObject().SetActive(false);
     victory.victoryClip = AudioClip::Load("sounds/victory");
     victory.starSound = AudioClip::Load("sounds/star");
-    victory.winAudioClip = AudioClip::Load("sounds/victory");
+    victory.winAudioClip = AudioClip::Load("sounds/blessing");
 }
 
 void AddFallingLeaves(GameObject& screen) {
@@ -151,6 +151,7 @@ void AddDefeatScreen(GameObject& parent) {
         AddButton(shown, "BackToLobby", Localised("backToLobby_id"), Place::Centre({0, -290}, kWideButton), Tone::blue);
     lobby.onClick.Subscribe(&defeat, [] { Scenes::Load(kLobbyScene); });
     defeat.objectToShow = {shown};
+    shown.SetActive(false);  // so that its entrance waits for the defeat
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void BotChatNoir::BotStatsUpdater(const std::string& botName_i, bool botWin) {
     Log::Info("bot stats update . Win is ", botWin ? "True" : "False");
     auto& trackers = PlayerDATA::playerData->botTrackerList;
     auto tracker = std::ranges::find(trackers, botName_i, &BotPlayTracker::botName);
-    if (tracker == trackers.end()) tracker = trackers.insert(tracker, {botName_i});
+    if (tracker == trackers.end()) tracker = trackers.insert(tracker, {botName});
     ++(botWin ? tracker->victories : tracker->defeat);
     Log::Info("bot ", botName_i, botWin ? " won. Updating stats" : "lost. Updating stats");
 }

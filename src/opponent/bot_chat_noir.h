@@ -1,20 +1,46 @@
 #pragma once
 
+#include "battle/player_info.h"
+#include "opponent/bot_player.h"
 #include "platform/scene.h"
 
-// The computer opponent's controller.
+class GridVorl;
+class ZivozudLife;
+
+// The computer opponent's controller: the one every battle asks whether the other side is the computer, which is then
+// always owner 2 and plays on this device.
 class BotChatNoir : public Component {
 public:
     static constexpr Singleton<BotChatNoir> botChatNoir{};
 
-    bool aIsolo = false;  // it plays a story level, and ends with its scene
+    // The profiles for the full grounds and solo scenes, and those handed out on the half ground, by the same index.
+    std::vector<BotPlayer> botBehaviour;
+    std::vector<BotPlayer> botBehaviourHalf;
+    bool aIsolo = false;  // it plays a solo level, and ends with its scene
+    BotLvl aiLvl = BotLvl::stupidBot;
+    float timeBeforeBotPlays = 0;  // the waiting room's countdown value at which it takes the seat
+    GroundType groundType = GroundType::full;
 
+    std::string botName;  // of the profile drawn for a full ground
     bool botPlaying = false;
-    std::string botName;
+    bool botIsInit = false;  // its side of this battle is wired
+    int botNumb = 0;         // the chosen profile's index
+    BotPlayer botPlayer;     // the profile playing now
+    std::vector<BotPlayer> botWhoPlayed;
+    bool botHasPlayed = false;
+
+    // Its side of the battle.
+    Ref<GameObject> botZivozud;
+    Ref<ZivozudLife> botZivozudlife;
+    Ref<GameObject> botGround;
+    Ref<GameObject> botTreeFolder;
+    Ref<GameObject> botSpawnFolder;
+    Ref<GridVorl> botMapGridVorl;
+    Ref<GameObject> botSpawnStart;
 
     // The computer is the opponent in this battle, so everything happens on this device.
     static bool Playing() { return botChatNoir && botChatNoir->botPlaying; }
-    // Notes a result for the leaderboard.
+    // Notes one result for the leaderboard, counted from the computer's side.
     void BotStatsUpdater(const std::string& botName_i, bool botWin);
 
 private:

@@ -6,6 +6,7 @@
 #include "profile/player_data.h"
 #include "profile/player_pref_save.h"
 #include "services/game_services.h"
+#include "services/war_achievement.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void BattleResult::NewAchievement() {
     for (QuestName quest : {QuestName::protector, QuestName::forestGuardian, QuestName::strongMotherTree}) {
         services.IncrementVorlStepsAchievement(quest, 1);
     }
+    if (WarAchievement* counters = FindByType<WarAchievement>()) counters->PollutionSurvivor();
 }
 
 void BattleResult::AddToLeaderBoard() {

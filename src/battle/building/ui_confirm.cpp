@@ -14,6 +14,7 @@
 #include "frontend/tutorial/tutorial_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "services/war_achievement.h"
 
 void UIconfirm::Start() {
     Get<Button>()->onClick.Subscribe(this, &UIconfirm::OnClickConfirm);
@@ -57,6 +58,9 @@ void UIconfirm::Grow(GameObject& tree) {
 
     tree.SetName(Text(tree.Name(), Random::Int(0, 999)));
     if (sendAnalytics) TutorialManager::ReportStep(towerData->itemName, "add");
+    if (warAchievement && WarAchievement::CountsBuilding()) {
+        warAchievement->AddToTrees(static_cast<int>(towerData->treecode));
+    }
     mapGridVorl->enableGridSprite(false, true);
     pathShower->GetAnticheatPath(tree);
     pathShower->ShowPath(false);

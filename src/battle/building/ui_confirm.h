@@ -7,6 +7,7 @@ class GridVorl;
 class PathShower;
 class SelectPlace;
 class Sparthen;
+class WarAchievement;
 
 // Turns a preview into a grown tree, if it stands on four free cells, leaves the wardens a way and can be paid for.
 class UIconfirm : public Component {
@@ -14,6 +15,7 @@ public:
     AudioClip UIclic;
     AudioClip cantBuildhere;
     bool sendAnalytics = false;  // reports each build as a step of the tutorial
+    Ref<WarAchievement> warAchievement;
 
     Ref<GameObject> selectedTower;  // still the built tree after a build
     bool UIconfirmClick = false;    // a tree has been built; the tutorial clears it

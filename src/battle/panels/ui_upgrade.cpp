@@ -7,6 +7,7 @@
 #include "battle/trees/select_place.h"
 #include "frontend/audio/audio_manager.h"
 #include "platform/text_format.h"
+#include "services/war_achievement.h"
 
 void UIUpgrade::Start() {
     Get<Button>()->onClick.Subscribe(this, &UIUpgrade::TowerToUpgrade);
@@ -44,6 +45,7 @@ void UIUpgrade::PayAndUpgrade() {
     selectedTower->Get<SelectPlace>()->SetLevel(++towerCurrentLvl);
     Instantiate(upgradeCircle, selectedTower->Position()).Add<AnimAutoKill>();
     AudioManager::audioManager->PlayThisAudioClip(upgradeSound, 1);
+    if (warAchievement && WarAchievement::CountsBuilding()) warAchievement->UpgradeCounter();
 }
 
 void UIUpgrade::UnshowRange() {

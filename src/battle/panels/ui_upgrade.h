@@ -3,6 +3,8 @@
 #include "platform/ui.h"
 #include "profile/cards/item_data.h"
 
+class WarAchievement;
+
 // The tree panel's upgrade button.
 class UIUpgrade : public Component {
 public:
@@ -10,6 +12,7 @@ public:
     Ref<Label> sparthenCost;
     Template upgradeCircle;
     AudioClip upgradeSound;
+    Ref<WarAchievement> warAchievement;
 
     Ref<GameObject> selectedTower;
     bool upgradeClick = false;                   // a tree has had its first upgrade

@@ -4,6 +4,7 @@
 #include "battle/player_info.h"
 #include "battle/sparthen.h"
 #include "battle/wardens/creep_counter.h"
+#include "services/war_achievement.h"
 
 const EnnemyData* SpawnMaster::SearchWardenData(WardenCode wardenCode_i) const {
     const auto found = std::ranges::find(wardenDatasArray, wardenCode_i, &EnnemyData::wardenCode);
@@ -26,6 +27,7 @@ void SpawnMaster::Update() {
     if (const auto own = wardenQueue.Next(Time::DeltaTime())) {
         CreepCounter* counter = ReleaseWarden(*own).creepCounter = FindByType<CreepCounter>();
         counter->UpdateCurrentWarden(1);
+        if (warAchievement) warAchievement->AddToWardenCount(static_cast<int>(own->card->wardenCode));
     }
     if (const auto theirs = opponentWardenPrep.Next(Time::DeltaTime())) ReleaseWarden(*theirs);
 }

@@ -4,10 +4,13 @@
 
 #include "battle/wardens/send_queue.h"
 
+class WarAchievement;
+
 // Both sides' send queues in a battle that is played on one device.
 class SpawnMaster : public Component {
 public:
     std::vector<const EnnemyData*> wardenDatasArray;
+    Ref<WarAchievement> warAchievement;
 
     SendQueue wardenQueue;
     SendQueue opponentWardenPrep;

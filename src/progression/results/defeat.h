@@ -2,12 +2,13 @@
 
 #include "platform/scene.h"
 
-// The defeat screen.
+// The defeat screen: the objects that make it up, shown together.
 class Defeat : public Component {
 public:
     std::vector<Ref<GameObject>> objectToShow;
 
-    void ShowDefeat(bool show_i) {
-        for (GameObject* object : objectToShow) object->SetActive(show_i);
-    }
+    void ShowDefeat(bool show_i);
+
+private:
+    void Start() override;
 };

@@ -1,11 +1,60 @@
 #pragma once
 
-#include "platform/scene.h"
+#include "platform/audio.h"
+#include "platform/event.h"
+#include "platform/skeleton.h"
+#include "platform/ui.h"
 
-// The victory screen.
+// The victory screen: a fade to black, the crest, up to three stars given one after another, and the way on.
 class Victory : public Component {
 public:
-    bool tutorial = false;
+    static constexpr float kFadeSeconds = 2;
+    static constexpr float kStarSeconds = 0.5f;  // between two stars, and from the last to the continue button
 
-    void ShowVictory(bool tutorial_i) { tutorial = tutorial_i; }
+    Ref<Image> bGImg;
+    Ref<Skeleton> victoryAnim;  // plays "animation", then "Idle"
+    Ref<Label> victoryTxt;
+    Ref<Label> stepNameTxt;
+    Ref<Label> tutorialCompleteTxt;
+    Ref<GameObject> plancheWin;
+    // A slot's particle effect, if it has one, bursts when its star is given.
+    Ref<Image> star1;
+    Ref<Image> star2;
+    Ref<Image> star3;
+    Sprite star;
+    Sprite starBlack;
+    Ref<Image> panelEnd;
+    Ref<Button> continueButton;
+    AudioClip victoryClip;
+    AudioClip starSound;
+    AudioClip winAudioClip;
+
+    bool multiplayer = false;  // a battle layout was shown; its stars count toward the five-star bonus
+    int starNumb = 0;          // given in this showing
+    bool tutorial = false;     // this showing is a story victory
+
+    // Raised on a story victory with each star given, from 1, for the level's progress to keep.
+    Event<int> onStoryStar;
+
+    // True selects the story layout and bookkeeping.
+    void ShowVictory(bool tutorial_i);
+    void Continue();
+    // Empties the stars, for a level played again in the same scene.
+    void ResetVictory();
+
+    void EnableAllUI(bool enableState_i);
+    void EnableBattleVictory();
+    void EnableTutorialVictory();
+
+private:
+    void Awake() override;
+    void Start() override;
+    Routine FadeWin();
+    Routine GiveStars();
+    void GiveStar(int number);
+    bool Deserves(int number) const;
+    void SaveToCloud() const;
+    Image& Slot(int number) const;
+
+    Ref<AudioSource> audioSource;
 };

@@ -1,18 +1,20 @@
 #include "scenes/battle/battle_scene.h"
 
+#include "battle/building/ui_confirm.h"
 #include "battle/grid/path_shower.h"
 #include "battle/layers.h"
+#include "battle/panels/ui_upgrade.h"
 #include "battle/wardens/spawn_master.h"
 #include "profile/account/authentificate.h"
-#include "progression/results/defeat.h"
-#include "progression/results/victory.h"
 #include "scenes/balance/card_set.h"
 #include "scenes/battle/interface/card_bar.h"
+#include "scenes/battle/interface/result_screens.h"
 #include "scenes/battle/interface/spell_cards.h"
 #include "scenes/battle/interface/top_bar.h"
 #include "scenes/battle/interface/tree_panels.h"
 #include "scenes/widgets/basics.h"
 #include "scenes/widgets/sound.h"
+#include "services/war_achievement.h"
 
 namespace {
 
@@ -58,6 +60,15 @@ void MakeSendQueues() {
     for (const auto& [code, card] : CardSet::Get().wardens) queues.wardenDatasArray.push_back(&card);
 }
 
+// Counts what the player sends, grows and upgrades.
+void AddWarAchievement(const BattleScene& battle) {
+    auto& counters = GameObject::Create("WarAchievement").Add<WarAchievement>();
+    counters.zivozudLife = battle.mine.base;
+    FindByType<SpawnMaster>()->warAchievement = counters;
+    FindByType<UIconfirm>()->warAchievement = counters;
+    FindByType<UIUpgrade>()->warAchievement = counters;
+}
+
 }  // namespace
 
 BattleScene BuildBattle(const BattleSetup& setup) {
@@ -80,7 +91,7 @@ BattleScene BuildBattle(const BattleSetup& setup) {
     AddTopBar(battle);
     AddCardBar(battle);
     if (setup.spellPanel) AddSpellCards(battle);
-    battle.hud->Add<Victory>();
-    battle.hud->Add<Defeat>();
+    AddResultScreens(battle);
+    AddWarAchievement(battle);
     return battle;
 }

@@ -1,0 +1,150 @@
+#include "progression/results/victory.h"
+
+#include "battle/base/zivozud_life.h"
+#include "battle/player_info.h"
+#include "battle/time_elapsed.h"
+#include "frontend/audio/audio_manager.h"
+#include "frontend/audio/master_source.h"
+#include "frontend/audio/play_music.h"
+#include "frontend/flow/scene_index.h"
+#include "frontend/text/text_localiser_ui.h"
+#include "frontend/tutorial/tutorial_manager.h"
+#include "platform/graphics.h"
+#include "platform/log.h"
+#include "platform/tween.h"
+#include "profile/account/authentificate.h"
+#include "profile/player_data.h"
+#include "profile/player_pref_save.h"
+
+namespace {
+
+constexpr int kStars = 3;
+constexpr float kQuickBattleSeconds = 300;  // the third star's bound on the battle clock
+constexpr float kStarPopScale = 1.7f;
+constexpr float kStarPopSeconds = 0.35f;
+constexpr auto kStarWin = "starWin";
+
+void Show(const Ref<Label>& label, bool shown) {
+    label->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void Victory::Awake() {
+    audioSource = Get<AudioSource>();
+    if (!audioSource) audioSource = AddAudioSource(gameObject());
+}
+
+void Victory::Start() {
+    EnableAllUI(false);
+}
+
+void Victory::ShowVictory(bool tutorial_i) {
+    tutorial = tutorial_i;
+    Log::Info("Show Vitory ", tutorial ? "True" : "False");
+    victoryAnim->Play(0, "animation", false);
+    victoryAnim->Queue(0, "Idle", true);
+    audioSource->PlayOneShot(victoryClip);
+    StartRoutine(FadeWin());
+}
+
+void Victory::EnableAllUI(bool enableState_i) {
+    bGImg->SetEnabled(enableState_i);
+    victoryAnim->SetEnabled(enableState_i);
+    for (const Ref<Label>& title : {victoryTxt, stepNameTxt, tutorialCompleteTxt}) Show(title, enableState_i);
+    plancheWin->SetActive(enableState_i);
+    continueButton->gameObject().SetActive(enableState_i);
+}
+
+void Victory::EnableBattleVictory() {
+    multiplayer = true;
+    bGImg->SetEnabled(true);
+    victoryAnim->SetEnabled(true);
+    Show(victoryTxt, true);
+    plancheWin->SetActive(true);
+}
+
+void Victory::EnableTutorialVictory() {
+    bGImg->SetEnabled(true);
+    victoryAnim->SetEnabled(true);
+    const TutorialManager* story = FindByType<TutorialManager>();
+    stepNameTxt->text =
+        Text(TextLocaliserUI::TranslateDynamically("stepTitle_id"), ' ', story ? story->currentLvl + 1 : 1);
+    Show(stepNameTxt, true);
+    Show(tutorialCompleteTxt, true);
+    plancheWin->SetActive(true);
+}
+
+Routine Victory::FadeWin() {
+    panelEnd->gameObject().SetActive(true);
+    for (Span fade(kFadeSeconds); fade.Advance();) {
+        panelEnd->color = Lerp(kBlack.WithAlpha(0), kBlack, fade.Fraction());
+        co_await NextFrame();
+    }
+    tutorial ? EnableTutorialVictory() : EnableBattleVictory();
+    if (PlayMusic* music = FindByType<PlayMusic>()) music->StopMusic();
+    AudioManager::audioManager->PlayThisAudioClip(winAudioClip, 1);
+    StartRoutine(GiveStars());
+}
+
+Routine Victory::GiveStars() {
+    panelEnd->gameObject().SetActive(false);
+    for (int number = 1; number <= kStars; ++number) {
+        if (Deserves(number)) GiveStar(number);
+        co_await Seconds(kStarSeconds);
+    }
+    continueButton->gameObject().SetActive(true);
+    if (multiplayer) {
+        PlayerPrefSave::SaveIntPref(kStarWin, Preferences::GetInt(kStarWin) + starNumb);
+        if (PlayerDATA::playerData) PlayerDATA::playerData->starWon = starNumb;
+    }
+    if (PlayerDATA::playerData) SaveToCloud();
+}
+
+// The first is for winning, the second for a base that no warden reached, the third for a quick battle.
+bool Victory::Deserves(int number) const {
+    if (number == 1) return true;
+    if (number == 2) {
+        const ZivozudLife& base = *PlayerInfo::playerInfo->myZivozudLife;
+        return base.ennemyCurrentHealth == base.Health;
+    }
+    const TimeElapsed* clock = FindByType<TimeElapsed>();
+    return clock && clock->timer < kQuickBattleSeconds;
+}
+
+void Victory::GiveStar(int number) {
+    Image& slot = Slot(number);
+    slot.sprite = star;
+    slot.gameObject().SetLocalScale({kStarPopScale, kStarPopScale});
+    Tween::Scale(slot.gameObject(), 1, kStarPopSeconds).WithEase(Ease::outBack);
+    if (ParticleSystem* sparkle = slot.gameObject().GetInChildren<ParticleSystem>()) sparkle->Play();
+    audioSource->PlayOneShot(starSound);
+    ++starNumb;
+    if (tutorial) onStoryStar.Raise(number);
+}
+
+Image& Victory::Slot(int number) const {
+    return *std::array{star1, star2, star3}.at(number - 1);
+}
+
+void Victory::SaveToCloud() const {
+    const TutorialManager* story = FindByType<TutorialManager>();
+    if (!tutorial || !story) return;
+    const int level = story->currentLvl + 1;
+    PlayerDATA::UpdateDBBool(Authentificate::authentificate->userUniqueID, Text("Story/lvl", level),
+                             PlayerDATA::ValueKind::boolean, "true");
+    std::vector<bool>& won = PlayerDATA::playerData->lvlArray;
+    if (won.size() < static_cast<std::size_t>(level)) won.resize(level);
+    won[level - 1] = true;
+}
+
+// The reward chest is to take over from here; until it does, the way on is the lobby.
+void Victory::Continue() {
+    EnableAllUI(false);
+    Scenes::Load(kLobbyScene);
+}
+
+void Victory::ResetVictory() {
+    for (int number = 1; number <= kStars; ++number) Slot(number).sprite = starBlack;
+    starNumb = 0;
+}

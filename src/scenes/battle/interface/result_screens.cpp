@@ -1,0 +1,162 @@
+#include "scenes/battle/interface/result_screens.h"
+
+#include "frontend/audio/audio_manager.h"
+#include "frontend/flow/scene_index.h"
+#include "platform/tween.h"
+#include "progression/results/defeat.h"
+#include "progression/results/victory.h"
+#include "scenes/widgets/controls.h"
+
+namespace {
+
+constexpr int kOverTheHud = 10;
+constexpr Vec2 kCrestAt{0, 370};
+// The crest's ribbon carries the screen's title.
+constexpr Vec2 kRibbonAt = kCrestAt + Vec2{0, -108};
+constexpr Vec2 kRibbonText{400, 72};
+constexpr Theme::Lettering kRibbonLettering = Theme::kHeading.Sized(60);
+constexpr float kTitleAfterCrest = 0.4f;
+constexpr Vec2 kWideButton{400, 120};
+constexpr float kStarSlot = 150;
+constexpr Color kNight = Color::Hex(0x0a140c).WithAlpha(0.86f);
+constexpr Color kDusk = Color::Hex(0x121820).WithAlpha(0.84f);
+constexpr Color kEmber = Color::Hex(0xffb49c);
+
+// Makes its object spring from nothing each time it appears, once the crest has come in.
+class PopIn : public Component {
+public:
+    float delay = kTitleAfterCrest;
+
+private:
+    void OnEnable() override {
+        gameObject().SetLocalScale({0, 0});
+        Tween::Scale(gameObject(), 1, 0.3f).WithEase(Ease::outBack).WithDelay(delay);
+    }
+};
+
+Label& AddTitle(GameObject& screen, std::string name, const Words& words, Color color) {
+    Label& title =
+        AddLabel(screen, std::move(name), words, Place::Centre(kRibbonAt, kRibbonText), kRibbonLettering.In(color));
+    title.gameObject().Add<PopIn>();
+    return title;
+}
+
+// Each time its object appears: the figure's entrance, then its idle motion, and a sound.
+class Entrance : public Component {
+public:
+    Ref<Skeleton> figure;
+    AudioClip sound;
+
+private:
+    void OnEnable() override {
+        figure->Play(0, "animation", false);
+        figure->Queue(0, "Idle", true);
+        AudioManager::audioManager->PlayThisAudioClip(sound, 1);
+    }
+};
+
+Skeleton& AddCrest(GameObject& screen, const std::string& rig) {
+    return screen.AddChild("Crest", kCrestAt).Add<Skeleton>(Rig::Load(rig));
+}
+
+void AddSparkle(Image& slot) {
+    slot.gameObject().AddChild("Sparkle").Add<ParticleSystem>(
+        ParticleSettings{.sprite = Sprite::Load("fx/spark"),
+                         .additive = true,
+                         .burst = 18,
+                         .duration = 0.2f,
+                         .lifetime = {0.45f, 0.9f},
+                         .speed = {160, 360},
+                         .spin = {-180, 180},
+                         .size = {18, 40},
+                         .sizeOverLife = {1, 0.6f, 0},
+                         .colorOverLife = {kWhite, Theme::kGold, Theme::kGold.WithAlpha(0)}});
+}
+
+// The wooden board and its three slots, the middle one raised.
+void AddStarBoard(GameObject& screen, Victory& victory) {
+    GameObject& board =
+        AddPanel(screen, "StarBoard", "ui/panel_wood", Place::Centre({0, -60}, {600, 230})).gameObject();
+    victory.plancheWin = board;
+    const std::array<Vec2, 3> slots{Vec2{-175, -8}, Vec2{0, 18}, Vec2{175, -8}};
+    std::array<Ref<Image>*, 3> fields{&victory.star1, &victory.star2, &victory.star3};
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const float size = k == 1 ? kStarSlot * 1.15f : kStarSlot;
+        Image& slot = AddIcon(board, Text("Star", k + 1), "icons/star_empty", Place::Centre(slots[k], {size, size}));
+        AddSparkle(slot);
+        *fields[k] = slot;
+    }
+}
+
+void AddVictoryScreen(GameObject& parent) {
+    GameObject& screen = MakeScreen("VictoryScreen", kOverTheHud);
+    screen.SetParent(&parent);
+    auto& victory = screen.Add<Victory>();
+    victory.bGImg = AddPanel(screen, "Background", kNight, Place::Fill());
+    victory.victoryAnim = AddCrest(screen, "victory");
+    victory.victoryTxt = AddTitle(screen, "VictoryTitle", Localised("victoryTitle_id"), Theme::kGold);
+    victory.stepNameTxt = AddTitle(screen, "StepTitle", "", Theme::kGold);
+    victory.tutorialCompleteTxt = AddLabel(screen, "LevelComplete", Localised("levelComplete_id"),
+                                           Place::Centre({0, 130}, {700, 70}), Theme::kHeading.Sized(46));
+    victory.tutorialCompleteTxt->gameObject().Add<PopIn>().delay = kTitleAfterCrest + 0.2f;
+    AddStarBoard(screen, victory);
+    victory.star = Sprite::Load("icons/star");
+    victory.starBlack = Sprite::Load("icons/star_empty");
+
+    Button& next = AddButton(screen, "Continue", Localised("continue_id"), Place::Centre({0, -330}, kWideButton));
+    next.onClick.Subscribe(&victory, &Victory::Continue);
+    victory.continueButton = next;
+
+    victory.panelEnd = AddPanel(screen, "Fade", kBlack.WithAlpha(0), Place::Fill());
+    victory.panelEnd->gameObject().SetActive(false);
+    victory.victoryClip = AudioClip::Load("sounds/victory");
+    victory.starSound = AudioClip::Load("sounds/star");
+    victory.winAudioClip = AudioClip::Load("sounds/blessing");
+}
+
+void AddFallingLeaves(GameObject& screen) {
+    screen.AddChild("Leaves", {0, 760})
+        .Add<ParticleSystem>(
+            ParticleSettings{.sprite = Sprite::Load("fx/leaf"),
+                             .rate = 5,
+                             .loop = true,
+                             .area = {820, 0},
+                             .lifetime = {7, 10},
+                             .direction = {255, 285},
+                             .speed = {90, 150},
+                             .rotation = {0, 360},
+                             .spin = {-80, 80},
+                             .size = {26, 42},
+                             .colorOverLife = {Color::Hex(0xc8a060).WithAlpha(0), Color::Hex(0xc8a060),
+                                               Color::Hex(0x9a7040), Color::Hex(0x9a7040).WithAlpha(0)}})
+        .Play();
+}
+
+void AddDefeatScreen(GameObject& parent) {
+    GameObject& screen = MakeScreen("DefeatScreen", kOverTheHud);
+    screen.SetParent(&parent);
+    auto& defeat = screen.Add<Defeat>();
+    GameObject& shown = AddPanel(screen, "Background", kDusk, Place::Fill()).gameObject();
+    AddFallingLeaves(shown);
+    auto& entrance = shown.Add<Entrance>();
+    entrance.figure = AddCrest(shown, "defeat");
+    entrance.sound = AudioClip::Load("sounds/defeat");
+    AddTitle(shown, "DefeatTitle", Localised("defeatTitle_id"), kEmber);
+    AddLabel(shown, "Consolation", Localised("defeatLine_id"), Place::Centre({0, 100}, {720, 130}),
+             Theme::kBody.Sized(36));
+
+    Button& retry = AddButton(shown, "Retry", Localised("retry_id"), Place::Centre({0, -140}, kWideButton));
+    retry.onClick.Subscribe(&defeat, [] { Scenes::Load(Scenes::Active().name); });
+    Button& lobby =
+        AddButton(shown, "BackToLobby", Localised("backToLobby_id"), Place::Centre({0, -290}, kWideButton), Tone::blue);
+    lobby.onClick.Subscribe(&defeat, [] { Scenes::Load(kLobbyScene); });
+    defeat.objectToShow = {shown};
+    shown.SetActive(false);  // so that its entrance waits for the defeat
+}
+
+}  // namespace
+
+void AddResultScreens(BattleScene& battle) {
+    AddVictoryScreen(*battle.ui);
+    AddDefeatScreen(*battle.ui);
+}

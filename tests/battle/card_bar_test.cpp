@@ -2,6 +2,7 @@
 
 #include "battle/building/tree_placer.h"
 #include "battle/trees/select_place.h"
+#include "battle/watch_ennemy_base.h"
 #include "platform/input.h"
 #include "platform/text_format.h"
 #include "scenes/balance/card_set.h"
@@ -159,4 +160,17 @@ TEST(CardBar, AHeldCardTellsWhatItsTreeDoesAndAPullBeyondOneUnitMakesOnePreview)
         EXPECT_EQ(Previews(), 0);
         EXPECT_TRUE(Board(game).trees.empty());
     }
+}
+
+TEST(CardBar, APullWhileWatchingTheOpponentBringsTheOwnGroundBackIntoView) {
+    Battle game;
+    const Vec2 home = Camera::Main()->gameObject().Position();
+    game.Tap(WatchEnnemyBase::kObjectName);
+    HoldTreeOver(game, TreeCode::arrowTree, {4, 4});
+    game.engine.MakeCurrent();
+    EXPECT_EQ(Camera::Main()->gameObject().Position(), home);
+    EXPECT_FALSE(FindByType<WatchEnnemyBase>()->watchingEnnemy);
+    game.Release();
+    game.Frames();
+    EXPECT_EQ(Board(game).trees, (std::vector<BoardReading::Tree>{{1, "arrowTree", 0, 4, 4}}));
 }

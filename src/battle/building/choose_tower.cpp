@@ -9,6 +9,7 @@
 #include "battle/player_info.h"
 #include "battle/trees/aim_and_shoot.h"
 #include "battle/trees/select_place.h"
+#include "battle/watch_ennemy_base.h"
 #include "platform/input.h"
 #include "platform/log.h"
 
@@ -83,6 +84,10 @@ void ChooseTower::ConfirmTower() {
     if (PlayerInfo::playerInfo->battleEnded) return;
     chooseTowerClick = true;
     UIclose::CloseTreePanel();
+    // The preview grows on the own ground, which must be in view under the finger.
+    if (WatchEnnemyBase* watch = FindByType<WatchEnnemyBase>(); watch && watch->watchingEnnemy) {
+        watch->CameraPlayerPosition();
+    }
     if (ScrollView* list = gameObject().GetInParent<ScrollView>()) {
         list->SetEnabled(false);
         list->content->SetAnchoredPosition({});

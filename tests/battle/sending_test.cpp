@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/wardens/spawn.h"
+#include "platform/text_format.h"
 #include "scenes/balance/card_set.h"
 #include "support/battle.h"
 
@@ -82,4 +83,33 @@ TEST(WardenSending, ABatchLeavesEveryFortyFiveHundredthsAndTheCoolDownRefusesThe
     Send(game, WardenCode::steelant, 2);
     game.Run(2);
     EXPECT_THAT(OwnWardenIds(game), testing::ElementsAre(121, 122, 123, 124, 125));
+}
+
+TEST(WardenSending, EachWardensArmourAndFlightAreItsKindsAndItsCardNamesTheAttackThatHurtsItMost) {
+    using Armor = EnnemyData::ArmorTypes;
+    struct Case {
+        WardenCode warden;
+        Armor armor;
+        bool flies;
+        const char* weakness;
+    };
+    const Case cases[] = {
+        {WardenCode::spikeep, Armor::Fabric, false, "Arrow"},  {WardenCode::steelant, Armor::Plate, false, "Magic"},
+        {WardenCode::spidone, Armor::Stone, false, "Bullet"},  {WardenCode::wospper, Armor::Fabric, true, "Arrow"},
+        {WardenCode::ironcroc, Armor::Plate, false, "Magic"},  {WardenCode::firebat, Armor::Fabric, true, "Arrow"},
+        {WardenCode::jadetiger, Armor::Plate, false, "Magic"}, {WardenCode::hipporock, Armor::Stone, false, "Bullet"},
+    };
+    std::vector<WardenCode> all;
+    for (const Case& test : cases) all.push_back(test.warden);
+    Battle game({.wardens = all});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(NameOf(test.warden));
+        const EnnemyData& card = CardSet::Get().wardens.at(test.warden);
+        EXPECT_EQ(card.ArmorType, test.armor);
+        EXPECT_EQ(card.flyingUnit, test.flies);
+        const GameObject& button = PlayerInfo::Ui(NameOf(test.warden));
+        const auto label = [&](const char* name) { return button.FindBelow(name)->Get<Label>()->text; };
+        EXPECT_EQ(label("weakness"), Text("weakness: ", test.weakness));
+        EXPECT_EQ(label("Type"), test.flies ? "Flying unit" : "Ground unit");
+    }
 }

@@ -24,7 +24,8 @@ const char* Strength(const std::string& attackType) {
     if (attackType == "Arrow") return "(efficient against Fabric armor)";
     if (attackType == "Magic") return "(efficient against Plate armor)";
     if (attackType == "Bullet") return "(efficient against Stone armor)";
-    return "(neutral dmg)";
+    if (attackType == "Steel") return "(neutral dmg)";
+    return nullptr;
 }
 
 }  // namespace
@@ -73,7 +74,8 @@ void ChooseTower::FillZoom() const {
     show("pollution", Text("pollution/s: ", row.Pollution));
     show("Dmg", Text("Dmg: ", row.minDamage, '-', row.maxDamage));
     show("Aim", towerData->canAttackAir ? "Aim: ground&air" : "Aim: ground");
-    show("attackType", Text("Attack type: ", towerData->AttackType, Strength(towerData->AttackType)));
+    if (const char* strength = Strength(towerData->AttackType))
+        show("attackType", Text("Attack type: ", towerData->AttackType, strength));
     panelZoom->FindBelow("Weapon")->SetActive(!towerData->passive);
     panelZoom->FindBelow("Wall")->SetActive(towerData->passive);
 }

@@ -174,3 +174,23 @@ TEST(CardBar, APullWhileWatchingTheOpponentBringsTheOwnGroundBackIntoView) {
     game.Frames();
     EXPECT_EQ(Board(game).trees, (std::vector<BoardReading::Tree>{{1, "arrowTree", 0, 4, 4}}));
 }
+
+TEST(CardBar, TheTurningButtonStopsBeforeAClosedPanelButAlwaysComesBackToTheTrees) {
+    Battle game({.setup = {.spellPanel = true}, .wardens = {WardenCode::spikeep}});
+    OpenTowerList& bar = *game.scene.cardBar;
+    bar.listManager[1].allowOpen = false;
+    game.Tap("BarrackButton");
+    EXPECT_EQ(bar.refContentpanel, 0);
+    EXPECT_FALSE(bar.listOpened);
+    EXPECT_NE(game.Screen().FindControl("arrowTree"), nullptr);
+
+    bar.listManager[1].allowOpen = true;
+    bar.listManager[0].allowOpen = false;
+    for (const int panel : {1, 2, 0}) {
+        game.Tap("BarrackButton");
+        EXPECT_EQ(bar.refContentpanel, panel);
+    }
+    EXPECT_TRUE(bar.listOpened);
+    EXPECT_NE(game.Screen().FindControl("arrowTree"), nullptr);
+    EXPECT_EQ(game.Screen().FindControl("spikeep"), nullptr);
+}

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "battle/panels/canvas_world.h"
+#include "battle/panels/line_circle_renderer.h"
 #include "battle/trees/select_place.h"
 #include "battle/watch_ennemy_base.h"
 #include "platform/graphics.h"
@@ -117,4 +120,25 @@ TEST(WatchEnnemyBase, TwoPressesShowTheOpponentsGroundAndComeBackClosingAnOpenTr
     game.Run(1.1);
     EXPECT_FALSE(game.Screen().Shows(banner));
     EXPECT_FALSE(watch()->watchClic);  // the first press's two seconds are over
+}
+
+TEST(RangeCircle, RingsTheRangeInTheWorldWhateverTheTreesScaleFromTwentyDegreesPastUp) {
+    Battle game;
+    game.engine.MakeCurrent();
+    GameObject& tree = GameObject::Create("Tree");
+    tree.SetLocalScale({0.5f, 0.5f});
+    auto& circle = tree.Add<LineCircleRenderer>();
+    circle.ShowRange(false, 0, 1);
+    ASSERT_NE(tree.Get<LineRenderer>(), nullptr);
+    EXPECT_FALSE(tree.Get<LineRenderer>()->Enabled());
+
+    circle.ShowRange(true, 2.5f, 0.5f);
+    const LineRenderer& line = *tree.Get<LineRenderer>();
+    EXPECT_TRUE(line.Enabled());
+    ASSERT_EQ(line.points.size(), 51);
+    for (const Vec2 point : line.points) EXPECT_NEAR(Distance(tree.ToWorld() * point, tree.Position()), 2.5f, 1e-4f);
+    constexpr float kTwenty = 20 * std::numbers::pi_v<float> / 180;
+    EXPECT_NEAR(line.points.front().x, 5 * std::sin(kTwenty), 1e-4f);
+    EXPECT_NEAR(line.points.front().y, 5 * std::cos(kTwenty), 1e-4f);
+    EXPECT_NEAR(Distance(line.points.front(), line.points.back()), 0, 1e-4f);
 }

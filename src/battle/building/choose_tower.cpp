@@ -9,6 +9,7 @@
 #include "battle/player_info.h"
 #include "battle/trees/aim_and_shoot.h"
 #include "battle/trees/select_place.h"
+#include "battle/watch_ennemy_base.h"
 #include "platform/input.h"
 #include "platform/log.h"
 
@@ -23,7 +24,8 @@ const char* Strength(const std::string& attackType) {
     if (attackType == "Arrow") return "(efficient against Fabric armor)";
     if (attackType == "Magic") return "(efficient against Plate armor)";
     if (attackType == "Bullet") return "(efficient against Stone armor)";
-    return "(neutral dmg)";
+    if (attackType == "Steel") return "(neutral dmg)";
+    return nullptr;
 }
 
 }  // namespace
@@ -72,7 +74,8 @@ void ChooseTower::FillZoom() const {
     show("pollution", Text("pollution/s: ", row.Pollution));
     show("Dmg", Text("Dmg: ", row.minDamage, '-', row.maxDamage));
     show("Aim", towerData->canAttackAir ? "Aim: ground&air" : "Aim: ground");
-    show("attackType", Text("Attack type: ", towerData->AttackType, Strength(towerData->AttackType)));
+    if (const char* strength = Strength(towerData->AttackType))
+        show("attackType", Text("Attack type: ", towerData->AttackType, strength));
     panelZoom->FindBelow("Weapon")->SetActive(!towerData->passive);
     panelZoom->FindBelow("Wall")->SetActive(towerData->passive);
 }
@@ -83,6 +86,10 @@ void ChooseTower::ConfirmTower() {
     if (PlayerInfo::playerInfo->battleEnded) return;
     chooseTowerClick = true;
     UIclose::CloseTreePanel();
+    // The preview grows on the own ground, which must be in view under the finger.
+    if (WatchEnnemyBase* watch = FindByType<WatchEnnemyBase>(); watch && watch->watchingEnnemy) {
+        watch->CameraPlayerPosition();
+    }
     if (ScrollView* list = gameObject().GetInParent<ScrollView>()) {
         list->SetEnabled(false);
         list->content->SetAnchoredPosition({});

@@ -14,7 +14,7 @@ void UIUpgrade::Start() {
 }
 
 bool UIUpgrade::AtTopLevel() const {
-    return towerCurrentLvl + 1 >= std::ssize(towerData->towerLvlData);
+    return towerData->passive || towerCurrentLvl + 1 >= std::ssize(towerData->towerLvlData);
 }
 
 void UIUpgrade::GetTowerCurrentLvlData(GameObject& selectedTower_i, const ItemData* towerData_i,

@@ -25,7 +25,7 @@ public:
 
 private:
     void Start() override;
-    bool AtTopLevel() const;
+    bool AtTopLevel() const;  // a passive tree is always there
     void PayAndUpgrade();
 
     const ItemData* towerData = nullptr;

@@ -4,6 +4,7 @@ void bulletStat::UpdateTowerData(int towercurrentLvl_i, int bonusDmg) {
     const TowerLvlData& row = towerData->towerLvlData.at(towerCurrentLvl = towercurrentLvl_i);
     minDamage = row.minDamage + bonusDmg;
     maxDamage = row.maxDamage + bonusDmg;
+    attackType = towerData->AttackType;
 }
 
 void bulletStat::Start() {
@@ -16,6 +17,7 @@ void bulletStat::Update() {
 
 void bulletStat::BulletMotor() {
     if (!target || !target->ActiveInHierarchy()) return Destroy(gameObject());
+    if (towerData->melee) return;
     const float step = towerData->towerLvlData[towerCurrentLvl].missileSpeed * Time::DeltaTime();
     gameObject().SetPosition(MoveTowards(gameObject().Position(), target->Position(), step));
 }

@@ -9,6 +9,7 @@ public:
     Ref<GameObject> target;
     float minDamage = 0;
     float maxDamage = 0;
+    std::string attackType;  // of its tree, such as "Arrow"
     int towerCurrentLvl = 0;
 
     void UpdateTowerData(int towercurrentLvl_i, int bonusDmg);

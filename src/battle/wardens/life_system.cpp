@@ -43,7 +43,7 @@ void LifeSystem::OnTriggerEnter(Collider& other) {
 
 float LifeSystem::SetHitCoeff(const bulletStat& weapon) {
     for (const ArrayAttackCoeff& row : creepStats->ennemyData->arrayAttackCoeff) {
-        if (NameOf(row.AttackType) == weapon.towerData->AttackType) attackCoeff = row.coeffOnAttack;
+        if (NameOf(row.AttackType) == weapon.attackType) attackCoeff = row.coeffOnAttack;
     }
     return attackCoeff;
 }

@@ -106,8 +106,9 @@ void AddPlacement(const Ground& ground) {
 
     auto& placer = ground.root->AddChild("treePlacer").Add<TreePlacer>();
     placer.mapGridVorl = ground.grid;
-    placer.snapOffsetX = -1;
-    placer.snapOffsetY = 3;
+    // The preview stands above and beside the finger, clear of it with either hand.
+    placer.snapOffsetX = -2;
+    placer.snapOffsetY = 4;
 
     probe.Add<PathShower>().pathShowerPrefab = {
         "PathMarker", [](GameObject& marker) { AddFieldSprite(marker, "grounds/path_dot", Order::kMarker); }};

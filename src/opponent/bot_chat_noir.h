@@ -2,8 +2,14 @@
 
 #include "battle/player_info.h"
 #include "opponent/bot_player.h"
+#include "platform/graphics.h"
 #include "platform/scene.h"
 
+class BotBuild;
+class BotPollution;
+class BotSparthen;
+class BotSpawn;
+class BotUpgrader;
 class GridVorl;
 class ZivozudLife;
 
@@ -16,7 +22,13 @@ public:
     // The profiles for the full grounds and solo scenes, and those handed out on the half ground, by the same index.
     std::vector<BotPlayer> botBehaviour;
     std::vector<BotPlayer> botBehaviourHalf;
-    bool aIsolo = false;  // it plays a solo level, and ends with its scene
+    Ref<BotBuild> botBuild;
+    Ref<BotPollution> botPollution;
+    Ref<BotSparthen> botSparthen;
+    Ref<BotSpawn> botSpawn;
+    Ref<BotUpgrader> botUpgrader;
+    Sprite lvl1Sprite, lvl2Sprite;  // the computer's rank in the waiting room
+    bool aIsolo = false;            // it plays a solo level, and ends with its scene
     BotLvl aiLvl = BotLvl::stupidBot;
     float timeBeforeBotPlays = 0;  // the waiting room's countdown value at which it takes the seat
     GroundType groundType = GroundType::full;
@@ -37,6 +49,13 @@ public:
     Ref<GameObject> botSpawnFolder;
     Ref<GridVorl> botMapGridVorl;
     Ref<GameObject> botSpawnStart;
+
+    // Chooses the profile and hands it to the behaviours; a solo controller then wires itself.
+    void StartInit(GroundType groundType_i);
+    // Takes the side that `PlayerInfo` names as the opponent's, and starts the behaviours.
+    void InitSoloMode();
+    void CheckTheBot();
+    void PickUpAnotherOne();
 
     // The computer is the opponent in this battle, so everything happens on this device.
     static bool Playing() { return botChatNoir && botChatNoir->botPlaying; }

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <random>
+#include <set>
 
 #include "battle/base/zivozud_life.h"
+#include "battle/grid/path_shower.h"
 #include "battle/layers.h"
 #include "battle/panels/canvas_world.h"
 #include "battle/player_info.h"
 #include "battle/sparthen.h"
+#include "battle/time_elapsed.h"
+#include "battle/wardens/spawn_master.h"
 #include "platform/graphics/camera.h"
 #include "platform/pathfinding.h"
 #include "scenes/balance/card_set.h"
@@ -17,9 +22,10 @@
 
 namespace {
 
-constexpr float kReach = 0.15f;      // how near the base a way must end
-constexpr float kMoveAway = 0.5f;    // how far a warden must have gone
-constexpr float kStuckSeconds = 4;   // in that time
+constexpr float kReach = 0.15f;  // how near the base a way must end
+// A warden that stands still is stranded; one that turns back as the trees change about it is not.
+constexpr float kMoveAway = 0.05f;   // how far a warden must have gone
+constexpr float kStuckSeconds = 2;   // in that time
 constexpr float kLongestLife = 300;  // seconds from its release to its arrival or death
 constexpr float kPenny = 1e-3f;
 
@@ -37,6 +43,21 @@ const ItemData& TreeNamed(const std::string& code) {
     }
     throw std::invalid_argument(code);
 }
+
+// Looks at the wardens' way on every frame, so that a way cut for a moment only is seen too.
+class WayWatch : public Component {
+public:
+    std::optional<float> cutAt;  // the battle's time when it was first found cut
+
+private:
+    void LateUpdate() override {
+        if (cutAt) return;
+        const PlayerInfo& battle = *PlayerInfo::playerInfo;
+        const Vec2 base = battle.myZivozudLife->gameObject().Position();
+        const Path way = Pathfinding::Graph(Graph::kMine).FindPath(battle.myOpponentWardenStart->Position(), base);
+        if (Distance(way.points.back(), base) > kReach) cutAt = FindByType<TimeElapsed>()->timer;
+    }
+};
 
 using WardenKey = std::pair<int, int>;  // owner and id
 
@@ -56,13 +77,12 @@ struct Progress {
     float since;
     float released;
     float lastDistance;  // to its base; fliers only ever come nearer
-    bool flies;
 };
 
-enum class Move { build, wander, dropOff, cancel, upgrade, remove, send, tapGround, walker, flier, pause };
+enum class Move { build, flick, wander, dropOff, cancel, upgrade, remove, send, tapGround, walker, flier, pause };
 
-constexpr const char* kNames[] = {"build", "wander",         "drop off", "cancel", "upgrade", "remove",
-                                  "send",  "tap the ground", "walker",   "flier",  "pause"};
+constexpr const char* kNames[] = {"build",  "flick", "wander",         "drop off", "cancel", "upgrade",
+                                  "remove", "send",  "tap the ground", "walker",   "flier",  "pause"};
 
 struct Weighted {
     Move move;
@@ -70,15 +90,18 @@ struct Weighted {
 };
 
 constexpr Weighted kMoves[] = {
-    {Move::build, 28},  {Move::wander, 8}, {Move::dropOff, 5}, {Move::cancel, 4},
-    {Move::upgrade, 8}, {Move::remove, 9}, {Move::send, 5},    {Move::tapGround, 4},
-    {Move::walker, 12}, {Move::flier, 4},  {Move::pause, 13},
+    {Move::build, 22},    {Move::flick, 6},   {Move::wander, 8}, {Move::dropOff, 5},
+    {Move::cancel, 4},    {Move::upgrade, 8}, {Move::remove, 6}, {Move::send, 5},
+    {Move::tapGround, 4}, {Move::walker, 12}, {Move::flier, 4},  {Move::pause, 13},
 };
 
 class RandomPlay {
 public:
     RandomPlay(unsigned seed, const BattleSetup& setup)
-        : game_({.setup = setup, .wardens = {std::begin(kSent), std::end(kSent)}}), random_(seed) {
+        : game_({.setup = setup,
+                 .add = [](BattleScene& battle) { battle.mine.root->Add<WayWatch>(); },
+                 .wardens = {std::begin(kSent), std::end(kSent)}}),
+          random_(seed) {
         game_.engine.MakeCurrent();
         const PlayerInfo& battle = *PlayerInfo::playerInfo;
         const Affine toGround = battle.myGroundParent->ToWorld().Inverse();
@@ -87,7 +110,9 @@ public:
         baseOnGround_ = toGround * base_;
         columns_ = game_.scene.mine.grid->xNumbNode;
         rows_ = game_.scene.mine.grid->yNumbNode;
+        gridHalf_ = Vec2(columns_, rows_) * game_.scene.mine.grid->nodeSize / 2;
         cooldown_ = FindByType<Sparthen>()->cooldown;
+        for (int row = 1; row < rows_ - 2; row += 4) walls_.push_back(row + Uniform(0, 1));
         board_ = Board(game_);
         startTime_ = board_.time;
     }
@@ -105,10 +130,14 @@ public:
         }
         const float seconds = board_.time - startTime_;
         const int expectedIncomes = static_cast<int>(seconds / (cooldown_ + 1.f / Driver::kFramesPerSecond));
+        game_.engine.MakeCurrent();
+        EXPECT_EQ(ownSeen_ + std::ssize(FindByType<SpawnMaster>()->wardenQueue.waiting), queued_)
+            << "the wardens paid for are not those that left";
         EXPECT_NEAR(incomes_, expectedIncomes, 1) << "over " << seconds << " s";
     }
 
     int TreesBuilt() const { return built_; }
+    int Refusals() const { return refusals_; }
     int WardensSeen() const { return wardensSeen_; }
 
 private:
@@ -130,9 +159,21 @@ private:
         return items[Uniform(0, N - 1)];
     }
 
-    // Trees that stand side by side wall the way in more often than trees anywhere.
+    // Most trees go into a few rows, where they wall the way in, and the last gap of a wall is what the probe must keep
+    // open.
     Cell SomeCell() {
-        if (Chance(0.7)) return {2 * Uniform(0, (columns_ - 2) / 2), 2 * Uniform(0, (rows_ - 2) / 2)};
+        const int wall = walls_[Uniform(0, std::ssize(walls_) - 1)];
+        if (Chance(0.5)) {
+            std::vector<int> gaps;
+            for (int column = 0; column <= columns_ - 2; column += 2) {
+                const auto taken = [&](const BoardReading::Tree& tree) {
+                    return std::abs(tree.row - wall) < 2 && std::abs(tree.column - column) < 2;
+                };
+                if (std::ranges::none_of(board_.trees, taken)) gaps.push_back(column);
+            }
+            if (!gaps.empty()) return {gaps[Uniform(0, std::ssize(gaps) - 1)], wall};
+        }
+        if (Chance(0.5)) return {2 * Uniform(0, (columns_ - 2) / 2), 2 * Uniform(0, (rows_ - 2) / 2)};
         return {Uniform(0, columns_ - 2), Uniform(0, rows_ - 2)};
     }
 
@@ -154,18 +195,57 @@ private:
                 std::clamp(point.y, view.min.y + 1, view.max.y - 1)};
     }
 
-    // A tap that meets an open tree panel only closes it, as a tap on the ground may have left it.
-    void ClosePanel(Cell tree) {
+    // As a player would, away from the panel that a tap on a tree may have left open.
+    void ClosePanel() {
         game_.engine.MakeCurrent();
-        if (PlayerInfo::Ui("CanvasWorldTower").Get<CanvasWorld>()->CanvasIsActivate)
-            game_.Tap(TreePoint(tree.column, tree.row));
+        const CanvasWorld& panel = *PlayerInfo::Ui("CanvasWorldTower").Get<CanvasWorld>();
+        if (!panel.CanvasIsActivate) return;
+        const Vec2 at = Screen::FromWorld() * panel.gameObject().Position();
+        game_.Tap({at.x, at.y + (at.y < Screen::Viewport().Centre().y ? 300.f : -300.f)});
+        game_.engine.MakeCurrent();
+        EXPECT_FALSE(panel.CanvasIsActivate) << "a tap beside the tree panel left it open";
+    }
+
+    // The draws one after the other, so that a seed plays the same whatever the compiler.
+    void HoldSomeTree() {
+        const TreeCode tree = OneOf(kTrees);
+        HoldTreeOver(game_, tree, SomeCell());
     }
 
     void Do(Move move) {
         switch (move) {
-            case Move::build: built_ += Build(game_, OneOf(kTrees), SomeCell()); break;
+            case Move::build: {
+                const std::size_t trees = board_.trees.size();
+                HoldSomeTree();
+                game_.engine.MakeCurrent();
+                refusals_ += FindByType<PathShower>()->pathIsBlocking;
+                game_.Release();
+                game_.Frames();
+                built_ += Board(game_).trees.size() > trees;
+                break;
+            }
+            case Move::flick: {
+                // Let go as soon as the tree is over its cell, before any answer for that place has come.
+                const TreeCode tree = OneOf(kTrees);
+                const Cell cell = SomeCell();
+                TurnBarTo(game_, NameOf(tree));
+                const Vec2 card = game_.PointOf(NameOf(tree));
+                game_.Press(card);
+                // Straight from the card to the cell, where the tree appears under the pointer, or by way of a point
+                // just above the card, after which the placer holds it at its offset from the pointer.
+                game_.engine.MakeCurrent();
+                if (Chance(0.5)) {
+                    game_.Move((TreePoint(cell.column, cell.row) + TreePoint(cell.column + 1, cell.row + 1)) / 2);
+                } else {
+                    game_.Move(Screen::FromWorld() * (Screen::ToWorld(card) + Vec2{0, 1.5f}));
+                    game_.Move(AimPoint(cell.column, cell.row));
+                }
+                game_.Release();
+                game_.Frames();
+                break;
+            }
             case Move::wander:
-                HoldTreeOver(game_, OneOf(kTrees), SomeCell());
+                HoldSomeTree();
                 for (int step = Uniform(1, 3); step > 0; --step) {
                     const Cell cell = SomeCell();
                     game_.Move(AimPoint(cell.column, cell.row));
@@ -176,7 +256,7 @@ private:
                 break;
             case Move::dropOff: {
                 // Beyond the grid: aside, or up the lane toward the other side.
-                HoldTreeOver(game_, OneOf(kTrees), SomeCell());
+                HoldSomeTree();
                 const Cell beyond = Chance(0.5) ? Cell{Uniform(0, 1) ? -4 : columns_ + 2, Uniform(0, rows_)}
                                                 : Cell{Uniform(0, columns_), rows_ + Uniform(1, 8)};
                 game_.Move(OnScreen(AimPoint(beyond.column, beyond.row)));
@@ -197,17 +277,20 @@ private:
             }
             case Move::upgrade:
                 if (const auto tree = SomeTree(true)) {
-                    ClosePanel(*tree);
+                    ClosePanel();
                     Upgrade(game_, *tree);
                 }
                 break;
             case Move::remove:
                 if (const auto tree = SomeTree()) {
-                    ClosePanel(*tree);
+                    ClosePanel();
                     Remove(game_, *tree);
                 }
                 break;
-            case Move::send: Send(game_, OneOf(kSent), Uniform(1, 10)); break;
+            case Move::send:
+                sent_ = {OneOf(kSent), Uniform(1, 10)};
+                Send(game_, sent_.warden, sent_.count);
+                break;
             case Move::tapGround: {
                 const Cell cell = SomeCell();
                 game_.Tap(AimPoint(cell.column, cell.row));
@@ -219,9 +302,8 @@ private:
                 // Mostly at the entry; now and then one already on its way, wherever that is.
                 std::optional<Vec2> at;
                 if (Chance(0.25)) {
-                    const Vec2 half = Vec2(columns_, rows_) * 0.15f;
-                    at = Vec2{std::uniform_real_distribution(-half.x, half.x)(random_),
-                              std::uniform_real_distribution(-half.y, half.y)(random_)};
+                    at = Vec2{std::uniform_real_distribution(-gridHalf_.x, gridHalf_.x)(random_),
+                              std::uniform_real_distribution(-gridHalf_.y, gridHalf_.y)(random_)};
                 }
                 ReleaseOpposing(game_, warden, 0, at);
                 game_.Frames();
@@ -246,6 +328,8 @@ private:
         GridGraph& graph = Pathfinding::Graph(Graph::kMine);
         const Path walked = graph.FindPath(entry_, base_);
         ASSERT_LE(Distance(walked.points.back(), base_), kReach) << "the way to the base is cut";
+        const auto cutAt = FindByType<WayWatch>()->cutAt;
+        ASSERT_FALSE(cutAt) << "the way to the base was cut for a moment at " << *cutAt << " s";
         graph.Scan();
         const Path known = graph.FindPath(entry_, base_);
         EXPECT_EQ(walked.points, known.points) << "the wardens' graph missed a change of the trees";
@@ -258,8 +342,9 @@ private:
             const float distance = Distance(warden.pos, baseOnGround_);
             const auto seen = progress_.find(KeyOf(warden));
             if (seen == progress_.end()) {
-                alive[KeyOf(warden)] = {warden.pos, now.time, now.time, distance, flies};
+                alive[KeyOf(warden)] = {warden.pos, now.time, now.time, distance};
                 ++wardensSeen_;
+                ownSeen_ += warden.owner == now.me;
                 continue;
             }
             Progress progress = seen->second;
@@ -312,7 +397,17 @@ private:
 
         const int spent = wallet.totalSpentSparthensForCreeps - spentOnWardens_;
         const int raised = wallet.totalIncomeSparthensForCreeps - incomeRise_;
-        if (move != Move::send) {
+        if (move == Move::send) {
+            // As many as were asked for and can be paid, or more when an income came while the button cooled down.
+            const EnnemyData& card = CardSet::Get().wardens.at(sent_.warden);
+            const int cost = static_cast<int>(card.creepCost);
+            const int affordable = std::min(sent_.count, static_cast<int>(board_.sparthen) / cost);
+            EXPECT_EQ(spent % cost, 0);
+            EXPECT_GE(spent / cost, affordable) << "fewer wardens were paid for than asked for";
+            EXPECT_LE(spent / cost, sent_.count) << "more wardens were paid for than asked for";
+            EXPECT_EQ(raised, spent / cost * static_cast<int>(card.income));
+            queued_ += spent / cost;
+        } else {
             EXPECT_EQ(spent, 0) << "wardens were paid for without a send";
         }
         known -= static_cast<float>(spent);
@@ -357,11 +452,18 @@ private:
 
     Battle game_;
     std::mt19937 random_;
-    Vec2 entry_, base_, baseOnGround_;
+    Vec2 entry_, base_, baseOnGround_, gridHalf_;
     int columns_ = 0, rows_ = 0, cooldown_ = 0;
+    std::vector<int> walls_;
     BoardReading board_;
     float startTime_ = 0;
     std::map<WardenKey, Progress> progress_;
+    struct {
+        WardenCode warden;
+        int count;
+    } sent_{};
+    int refusals_ = 0;              // trees held over a place that would cut the way
+    int queued_ = 0, ownSeen_ = 0;  // of the own wardens
     int spentOnWardens_ = 0, incomeRise_ = 0, incomes_ = 0, built_ = 0, wardensSeen_ = 0;
 };
 
@@ -380,14 +482,15 @@ TEST(RandomPlay, TheWayStaysOpenNoWardenIsStuckAndEverySparthenIsAccountedFor) {
           .opponentLives = 100000,
           .startSparthen = 60,
           .incomeSeconds = 20}},
-        {37, {.lives = 100000, .opponentLives = 100000, .startSparthen = 30, .incomeSeconds = 15}},
+        {37, {.ownerId = 2, .lives = 100000, .opponentLives = 100000, .startSparthen = 30, .incomeSeconds = 15}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << "seed " << each.seed);
         RandomPlay play(each.seed, each.setup);
-        play.Play(1500);
+        play.Play(2000);
         if (HasFailure()) return;
-        EXPECT_GT(play.TreesBuilt(), 50);
+        EXPECT_GT(play.TreesBuilt(), 30);
+        EXPECT_GT(play.Refusals(), 0) << "no tree ever came near to cutting the way";
         EXPECT_GT(play.WardensSeen(), 0);
     }
 }

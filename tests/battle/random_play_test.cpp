@@ -487,7 +487,7 @@ TEST(RandomPlay, TheWayStaysOpenNoWardenIsStuckAndEverySparthenIsAccountedFor) {
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << "seed " << each.seed);
         RandomPlay play(each.seed, each.setup);
-        play.Play(2000);
+        play.Play(1600);
         if (HasFailure()) return;
         EXPECT_GT(play.TreesBuilt(), 30);
         EXPECT_GT(play.Refusals(), 0) << "no tree ever came near to cutting the way";

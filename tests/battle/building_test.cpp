@@ -41,3 +41,38 @@ TEST(Building, ALateRemovalRefundsTheRemovedTreeThoughAnotherPreviewHasBegun) {
     const auto previews = FindAllByType<SelectPlace>();
     EXPECT_EQ(std::ranges::count(previews, false, [](SelectPlace* tree) { return tree->locked; }), 1);
 }
+
+// A card dragged straight onto its place and let go at once: the way is judged where the tree then stands, not by the
+// verdict on the place before.
+TEST(Building, ATreeLetGoOfAtOnceIsJudgedWhereItStands) {
+    struct Case {
+        const char* name;
+        bool refusedFirst;  // a held tree was refused on the last gap just before
+        Cell cell;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"on the last gap of a wall", false, {10, 10}, false},
+        {"on a free place, after the last gap was refused", true, {0, 14}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Battle game({.setup = {.startSparthen = 100}});
+        for (int column = 0; column < 10; column += 2) ASSERT_TRUE(Build(game, TreeCode::arrowTree, {column, 10}));
+        if (each.refusedFirst) {
+            ASSERT_FALSE(Build(game, TreeCode::arrowTree, {10, 10}));
+        }
+        const float before = Board(game).sparthen;
+
+        // The first snap puts the tree where the pointer is, whatever the placer's offsets.
+        TurnBarTo(game, "canonTree");
+        game.Press(game.PointOf("canonTree"));
+        game.Move((TreePoint(each.cell.column, each.cell.row) + TreePoint(each.cell.column + 1, each.cell.row + 1)) /
+                  2);
+        game.Release();
+        EXPECT_EQ(Board(game).trees.size(), each.grows ? 6 : 5);
+        game.Run(1);
+        EXPECT_EQ(Board(game).trees.size(), each.grows ? 6 : 5);
+        EXPECT_EQ(Board(game).sparthen, before - (each.grows ? 12 : 0));
+    }
+}

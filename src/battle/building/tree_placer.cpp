@@ -27,6 +27,7 @@ void TreePlacer::detectMousePos() {
         FindByType<PathShower>()->currentSelectedTower = treeUnderConstruction;
     } else if (Input::PointerReleased()) {
         Log::Debug("Mouse is released");
+        FindByType<PathShower>()->JudgeNow(*treeUnderConstruction);
         PlayerInfo::Ui("Confirm").Get<UIconfirm>()->OnClickConfirm();
         treeUnderConstruction = nullptr;
     }

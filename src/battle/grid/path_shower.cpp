@@ -54,9 +54,23 @@ void PathShower::GetNewPath() {
     // An answer can come a frame after its preview was built or dropped.
     if (!currentSelectedTower || currentSelectedTower->Get<SelectPlace>()->locked) return;
     const Path* path = Get<PathAgent>()->CurrentPath();
+    if (path) ShowPath(true);
+    Judge(path);
+}
+
+// A tree let go of as soon as it came over its place would otherwise be judged by the verdict on another place.
+void PathShower::JudgeNow(GameObject& tree) {
+    currentSelectedTower = tree;
+    if (!Footing::Under(tree, PlayerInfo::playerInfo->ownerId).Buildable()) return;
+    dtPreviousPos = tree.Position();
+    Pathfinding::Scan({Graph::kMineWithPreview});
+    const Path path = Pathfinding::Graph(Graph::kMineWithPreview).FindPath(gameObject().Position(), Base().Position());
+    Judge(&path);
+}
+
+void PathShower::Judge(const Path* path) {
     pathIsBlocking = !path || StopsShort(*path);
     if (pathIsBlocking) Log::Debug("PathShower=> Is blocking");
-    if (path) ShowPath(true);
     DTcolor(!pathIsBlocking);
 }
 

@@ -26,6 +26,8 @@ public:
     Event<const SelectPlace&> OnEventBlocking;
 
     void Scan();
+    // Judges the tree being placed where it stands, without waiting for an answer.
+    void JudgeNow(GameObject& tree);
     void GetLastPath();
     void DTcolor(bool correct_i);
     void ShowPath(bool show_i);
@@ -36,6 +38,7 @@ private:
     void Start() override;
     void Update() override;
     void GetNewPath();
+    void Judge(const Path* path);
     void LayMarkers(const std::vector<Vec2>& points);
     Routine LateVerif(Ref<GameObject> built);
     void AntiChatnoir(GameObject& built);

@@ -52,7 +52,7 @@ int BotBuild::FreeMatches(Vec2 position) const {
             continue;
         const Ref<Collider> cell =
             Physics::OverlapPoint(point.gridPos, LayerMask::Of(Physics::LayerNamed(gridBoxLayer)));
-        free += !cell || !cell->Get<GridBox>()->lockGridBox;
+        free += cell && !cell->Get<GridBox>()->lockGridBox;
     }
     return free;
 }
@@ -123,6 +123,7 @@ std::optional<Vec2> BotBuild::FindWellSpot() {
     // The centre of the upper right cell under it, where the points lie.
     const Vec2 reference = grownDefendingTreeList.back().botDTposition + Vec2{n, n} / 2;
     Log::Debug("trying to grown an purifyingWell");
+    ShowGrid();  // so that its cells tell their locks
     const bool found = GridGuesser(reference, -1, 2, 0, 0, 1, 3, GrowDirection::fromLeftToRight) ||
                        GridGuesser(reference, -1, 2, 0, 0, 3, 3, GrowDirection::fromRightToLeft) ||
                        GridGuesser(reference, -1, 3, 2, 5, 0, kBlockCount, GrowDirection::fromDownToUp) ||

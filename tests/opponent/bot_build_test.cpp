@@ -173,6 +173,38 @@ TEST(BotBuild, AWellOrderWaitsWhileATreesPathIsBeingChecked) {
     EXPECT_NE(grown[1].treeType, BotBuild::kWell);
 }
 
+// A wall of the computer's trees across the ground leaves a gap at its right end, where a well would fit. With a tree
+// above and below the gap's far side the well would close the way.
+TEST(BotBuild, AWellGrowsBesideTheLastTreeUnlessItWouldCutTheWay) {
+    for (const bool pocket : {false, true}) {
+        SCOPED_TRACE(pocket ? "pocket" : "open");
+        Battle game({.add = [](BattleScene&) { AddBotSide(BotLvl::doubleLeaf, kRich); }});
+        WireBotSide(game);
+        Builder().InitTheGridVorl();
+        // In the ground's own cells, which the turned ground shows mirrored.
+        Ref<GameObject> last;
+        for (const int column : {10, 8, 6, 4}) last = GrowOpposing(game, TreeCode::arrowTree, {column, 10});
+        if (pocket) {
+            GrowOpposing(game, TreeCode::arrowTree, {0, 8});
+            GrowOpposing(game, TreeCode::arrowTree, {0, 12});
+        }
+        ASSERT_TRUE(WardensWay(game).reachesGoal);
+        Builder().grownDefendingTreeList.push_back({0, last, last->Position()});
+
+        Builder().BuildPurifyingWell();
+        game.Run(2);
+        const auto& grown = Builder().grownDefendingTreeList;
+        EXPECT_TRUE(WardensWay(game).reachesGoal);
+        if (pocket) {
+            EXPECT_EQ(grown.size(), 1);
+        } else {
+            ASSERT_EQ(grown.size(), 2);
+            EXPECT_EQ(grown[1].treeType, BotBuild::kWell);
+            EXPECT_NEAR(Distance(grown[1].botDTposition, last->Position()), 2 * kCell, kNear) << "right beside it";
+        }
+    }
+}
+
 TEST(BotBuild, TheProbeStopsTheComputersCheckButNeverAWarden) {
     Battle game({.setup = {.startSparthen = 100}, .add = [](BattleScene&) { AddBotSide(BotLvl::doubleLeaf, kRich); }});
     WireBotSide(game);

@@ -83,7 +83,7 @@ void BotBuild::StartAfresh() {
     blocking = false;
     treeTypeToGrow = 0;
     candidate_.reset();
-    refresh_ = checkBlocking_ = canBuild_ = grownSuccess_ = false;
+    refresh_ = checkBlocking_ = canBuild_ = false;
     timerUpdate_ = kPathRequestSeconds;
     timer_ = 0;
     if (gridBattle_ != PlayerInfo::playerInfo.Get()) gridTracker.clear();

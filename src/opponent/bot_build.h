@@ -151,7 +151,6 @@ private:
     bool botIsStarting_ = false;  // the first tree has grown
     float timer_ = 0;
     bool canBuild_ = false;
-    bool grownSuccess_ = false;
     float currentMoney_ = 0;  // the balance at the last growth attempt
     Vec2 positionToGrow_;
     float coeffInvert_ = 1;

@@ -42,7 +42,6 @@ void BotBuild::BotBeginner() {
     if (!canBuild_ || CheckPending() || changeRowCount > kRowChanges) return;
     buildThinkTimer = static_cast<float>(Random::Int(1, 2));
     canBuild_ = false;
-    grownSuccess_ = false;
     treeTypeToGrow = Random::Int(0, kRowKinds);
     GridGuesserLine();
 }

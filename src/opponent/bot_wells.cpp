@@ -170,5 +170,4 @@ void BotBuild::GrowDefendingTree(int selectedTree, Vec2 spot, int xMin, int xMax
     if (const Ref<BotPollution> gauge = Controller().botPollution)
         gauge->AddSubstractPollution(object.Get<SelectPlace>()->towerData->towerLvlData.at(0).Pollution);
     SettleGrowth();
-    grownSuccess_ = true;
 }

@@ -239,6 +239,10 @@ TEST(BotBuild, EachBattleStartsAfreshAndNothingGrowsOnceItHasEnded) {
     game.Run(20);
     EXPECT_EQ(Builder().grownDefendingTreeList.size(), grown);
     EXPECT_EQ(BotChatNoir::botChatNoir->botPollution->currentPollution, 10) << "no drain once it has ended";
+    game.Load("Lobby");
+    game.Frames(2);
+    game.Run(5);
+    EXPECT_EQ(BotChatNoir::botChatNoir->botPollution->currentPollution, 10) << "nor outside a battle";
 
     game.Load(Battle::kSceneName);
     game.Frames(2);

@@ -290,7 +290,9 @@ TEST(BotPollution, TheReserveDrainsEachSecondAndAsksForAWellBelowSeventyPercent)
         std::vector<bool> needs;
     };
     const Case cases[] = {{5, {45, 40, 35, 30}, {false, false, false, true}},
-                          {-5, {50, 50, 50, 50}, {false, false, false, false}}};
+                          {-5, {50, 50, 50, 50}, {false, false, false, false}},
+                          // Below nothing the need stays as it was.
+                          {30, {20, -10, -40, -70}, {true, true, true, true}}};
     for (const Case& test : cases) {
         Battle game({.add = [](BattleScene&) { AddBotSide(BotLvl::doubleLeaf, kRich); }});
         BotPollution& gauge = *BotChatNoir::botChatNoir->botPollution;

@@ -58,10 +58,11 @@ void BotBuild::InitializeBotBuilder() {
     const Ref<PlayerInfo> battle = PlayerInfo::playerInfo.Get();
     if (!battle || !BotChatNoir::botChatNoir) return Log::Warning("BotBuild has no battle to build in");
     botMapGridVorl = Controller().botMapGridVorl;
+    if (!botSparthen) botSparthen = Controller().botSparthen;
     const Ref<GameObject> ground = Controller().botGround;
     if (!botMapGridVorl || botMapGridVorl->gridBoxList.empty() || !Controller().botSpawnStart || !ground ||
-        !ground->FindBelow(kProbeName)) {
-        return Log::Warning("BotBuild finds no grid, path start or probe on its ground");
+        !ground->FindBelow(kProbeName) || !botSparthen || botChooseDT.size() <= kWell) {
+        return Log::Warning("BotBuild lacks a grid, a path start, a probe, a wallet or its trees");
     }
     // Wiring the same battle twice keeps what has grown.
     if (battle != battle_) StartAfresh();

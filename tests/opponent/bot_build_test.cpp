@@ -135,6 +135,21 @@ TEST(BotBuild, BeginnersLayRowsWithAFreeRowOfCellsBetweenThemAndTheWardensWindTh
     }
 }
 
+TEST(BotBuild, ATreeGrowsOnlyWhenTheWalletPaysForIt) {
+    Battle game({.add = [](BattleScene&) { AddBotSide(BotLvl::leaf, 0); }});
+    WireBotSide(game);
+    const auto& grown = Builder().grownDefendingTreeList;
+    game.Run(20);
+    EXPECT_TRUE(grown.empty());
+
+    BotSparthen& wallet = *BotChatNoir::botChatNoir->botSparthen;
+    wallet.currentSparthen = 5;  // one arrow tree
+    game.Run(20);
+    ASSERT_EQ(grown.size(), 1);
+    EXPECT_EQ(grown[0].treeType, 0);
+    EXPECT_EQ(wallet.currentSparthen, 0);
+}
+
 TEST(BotBuild, ARowThatMeetsAnObstacleGoesOnInTheNextRowFromTheSpotTried) {
     Battle game({.add = [](BattleScene&) { AddBotSide(BotLvl::youngBuds, kRich); }, .game = {.seed = 3}});
     WireBotSide(game);

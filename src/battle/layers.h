@@ -34,6 +34,7 @@ inline constexpr auto kGround = "Ground";
 inline constexpr auto kFootprint = "GridBoxCollider";
 inline constexpr auto kObstacle = "Obstacle";
 inline constexpr auto kUIPlayer = "UIPlayer";
+inline constexpr auto kStart = "start";  // where a side's path check begins
 
 inline std::string OfWeapons(int ownerId) {
     return Text("EnnemyWeapon", ownerId);

@@ -2,6 +2,8 @@
 
 #include "platform/scene.h"
 
+class PlayerInfo;
+
 // The computer's hidden pollution reserve: its trees drain it every second, and below 70 % on a full ground it orders
 // a purifying well.
 class BotPollution : public Component {
@@ -14,4 +16,16 @@ public:
 
     void AddSubstractPollution(float pollution_i);
     void ReduceHealthBar();
+    // A well order, at most once in each permit's time.
+    void BotPollutionManager();
+
+private:
+    void Update() override;
+    // Every battle starts from a full reserve that nothing drains yet.
+    void StartAfresh();
+
+    Ref<PlayerInfo> battle_;
+    float sinceDrain_ = 0;
+    float timer_ = 0;
+    bool canBuild_ = false;  // a well-order permit is there
 };

@@ -4,6 +4,7 @@
 #include "battle/grid/get_mask.h"
 #include "battle/grid/path_shower.h"
 #include "battle/layers.h"
+#include "opponent/bot_build.h"
 #include "scenes/battle/pieces/field_art.h"
 #include "scenes/battle/pieces/tree_templates.h"
 
@@ -17,6 +18,7 @@ constexpr float kTile = 3.2f;
 constexpr float kGroundsApart = 6 * kTile;
 constexpr Vec2 kBackdrop{2 * kTile, 4 * kTile};
 constexpr float kBaseRadius = 0.2f;
+constexpr Vec2 kProbeParked{999, 999};
 
 int RowsOf(GroundType type) {
     return type == GroundType::half ? 10 : 20;
@@ -115,6 +117,23 @@ void AddPlacement(const Ground& ground) {
     probe.Add<getMask>().mask = LayerMask::Of(Layer::kObstacle);
 }
 
+// Where the computer checks that its next tree leaves the player's wardens a way to its base, on the graph that alone
+// counts its probe as an obstacle.
+void AddBotProbe(const Ground& ground) {
+    GameObject& start = ground.root->AddChild("BotPathStart", ground.entry->LocalPosition());
+    start.SetTag(Tag::kStart);
+    auto& agent = start.Add<PathAgent>();
+    agent.probe = true;
+    agent.graphIndex = Graph::kTheirsWithProbe;
+    agent.target = ground.base->gameObject();
+    start.Add<PathRequester>();
+
+    GameObject& probe = ground.root->AddChild(BotBuild::kProbeName);
+    probe.SetPosition(kProbeParked);
+    probe.SetLayer(Layer::kBotProbe);
+    probe.Add<BoxCollider>(kTreeCollider);  // as a tree would stand
+}
+
 }  // namespace
 
 Ground MakeGround(GroundType type, Seat seat, int ownerId, int lives) {
@@ -136,7 +155,7 @@ Ground MakeGround(GroundType type, Seat seat, int ownerId, int lives) {
                         AddBase(root, -entry, seat)};
     ground.base->ownerID = ownerId;
     ground.base->Health = static_cast<float>(lives);
-    if (mine) AddPlacement(ground);
+    mine ? AddPlacement(ground) : AddBotProbe(ground);
     return ground;
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr Vec2 kTreeCollider{0.56f, 0.56f};
 constexpr Vec2 kPlot{0.6f, 0.6f};
 constexpr int kBlades = 3;
 constexpr float kBladeWidth = 0.2f;

@@ -2,6 +2,9 @@
 
 #include "profile/cards/item_data.h"
 
+// The square that a tree takes up, over four cells of its grid.
+inline constexpr Vec2 kTreeCollider{0.56f, 0.56f};
+
 // Gives a card its tree, its missiles and impacts, and their sounds. The card must stay where it is.
 void DressTree(ItemData& card);
 

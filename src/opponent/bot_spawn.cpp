@@ -42,15 +42,14 @@ int Cost(const EnnemyData& warden) {
 
 void BotSpawn::InitializeBotSpawner() {
     if (useNetwork) return;
-    // A new battle, or the same one wired again: either way the attack starts over from the level's own pools.
-    battle_.Begin();
+    // Wired again in the same battle, it starts its attack over with the level's own pools but keeps its count.
+    if (battle_.Begin()) totalWardenSent = 0;
     startSpawn = true;
     spawnPools.clear();
     botBrain.clear();
     timer = 0;
     readyToSpawn = false;
     fillMore = false;
-    totalWardenSent = 0;
     buildThinkTimer = 0;
     maxWarden = 0;
     agressivity = 1;

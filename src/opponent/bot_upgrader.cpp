@@ -26,11 +26,13 @@ bool Upgrades(BotLvl level) {
 }  // namespace
 
 void BotUpgrader::InitializeBotUpgrader() {
-    battle_.Begin();
+    // Wired again in the same battle, its minute goes on.
+    if (battle_.Begin()) {
+        timeElapsed = timer = 0;
+        canEvolve = stopEvolve = false;
+        selectedTree = nullptr;
+    }
     startBuild = true;
-    timeElapsed = timer = 0;
-    canEvolve = stopEvolve = false;
-    selectedTree = nullptr;
     evolveThinker = 0;
     if (Upgrades(botPlayer.botLvl)) DrawThinkPeriod();
 }
@@ -61,8 +63,8 @@ void BotUpgrader::Attempt() {
     const bool leaf = botPlayer.botLvl == BotLvl::leaf;
     if (leaf) DrawThinkPeriod();
 
+    if (!botBuider || botBuider->grownDefendingTreeList.empty()) return;
     const auto& grown = botBuider->grownDefendingTreeList;
-    if (grown.empty()) return;
     const BotGrownDefendingTree& pick = grown[Random::Int(0, static_cast<int>(grown.size()) - 1)];
     if (pick.treeType == kWellType || !pick.botDefendingTree) return;
     selectedTree = pick.botDefendingTree;

@@ -167,6 +167,8 @@ TEST(BotSpawn, EveryBattleStartsAfreshAndNothingIsSentOutsideOne) {
     ASSERT_TRUE(game.RunUntil([&] { return side.planner->totalWardenSent > 0; }, 7));
     game.Frames();
     EXPECT_EQ(side.planner->totalWardenSent, 10) << "one pool a kind";
+    side.planner->InitializeBotSpawner();
+    EXPECT_EQ(side.planner->totalWardenSent, 10) << "the same battle wired again keeps its count";
 
     PlayerInfo::playerInfo->battleEnded = true;
     game.Run(12);

@@ -94,21 +94,37 @@ TEST(BotUpgrader, AtLeafEveryAttemptPollutesByTheNextLevelAndTheWellNeverRises) 
     EXPECT_EQ(SkinOf(well), "");
 }
 
-TEST(BotUpgrader, EachStartCountsItsMinuteAfreshAndTheEndOfTheBattleStopsIt) {
+TEST(BotUpgrader, EachBattleCountsItsOwnMinuteAndNothingIsUpgradedOutsideOne) {
     BotSide side;
-    Battle game({.add = [&](BattleScene&) { side = AddBotSide(); }});
-    const Ref<GameObject> tree = GrowBotTree(game, side, TreeCode::arrowTree, {0, 0});
+    Battle game({.add = [&](BattleScene&) {
+        if (!side.upgrader) side = AddBotSide(true);
+    }});
+    Ref<GameObject> tree = GrowBotTree(game, side, TreeCode::arrowTree, {0, 0});
     Start(side, BotLvl::youngBuds, 1000);
     game.Run(30);
-    side.upgrader->InitializeBotUpgrader();  // wired again
-    game.Run(59.9);
-    EXPECT_EQ(LevelOf(tree), 0);
-    ASSERT_TRUE(game.RunUntil([&] { return LevelOf(tree) == 1; }, 0.2));
+    side.upgrader->InitializeBotUpgrader();  // wired again: the minute goes on
+    ASSERT_TRUE(game.RunUntil([&] { return LevelOf(tree) == 1; }, 30.1));
 
     PlayerInfo::playerInfo->battleEnded = true;
     game.Run(120);
-    EXPECT_EQ(LevelOf(tree), 1);
-    EXPECT_EQ(side.wallet->currentSparthen, 1000 - CostOf(TreeCode::arrowTree, 1));
+    EXPECT_EQ(LevelOf(tree), 1) << "after the end";
+    const float paid = 1000 - CostOf(TreeCode::arrowTree, 1);
+    EXPECT_EQ(side.wallet->currentSparthen, paid);
+
+    game.Load("Lobby");
+    game.Run(60);
+    EXPECT_EQ(side.wallet->currentSparthen, paid) << "in the lobby";
+
+    game.Load(Battle::kSceneName);
+    game.Frames(2);
+    side.builder->grownDefendingTreeList.clear();
+    tree = GrowBotTree(game, side, TreeCode::arrowTree, {0, 0});
+    game.Run(70);
+    EXPECT_EQ(LevelOf(tree), 0) << "in a battle it was not started for";
+    side.upgrader->InitializeBotUpgrader();
+    game.Run(59.9);
+    EXPECT_EQ(LevelOf(tree), 0) << "a new battle waits its own minute";
+    EXPECT_TRUE(game.RunUntil([&] { return LevelOf(tree) == 1; }, 0.2));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "opponent/bot_spawn.h"
 
 #include <cmath>
+#include <span>
 
 #include "battle/wardens/spawn_master.h"
 #include "opponent/bot_build.h"

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kWarmUpSeconds = 60;
 constexpr int kTopLevel = 2;
-constexpr int kWellType = 4;
+constexpr int kWellType = static_cast<int>(BotChooseDefendingTree::ListOfDefendingTrees::purifyingWell);
 
 struct ThinkPeriod {
     int min, max;  // whole seconds

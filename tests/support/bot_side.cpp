@@ -19,8 +19,8 @@ BotSide AddBotSide(bool lasting) {
 
 Ref<GameObject> GrowBotTree(Battle& game, BotSide& side, TreeCode tree, Cell cell) {
     const Ref<GameObject> grown = GrowOpposing(game, tree, cell);
-    const int type = tree == TreeCode::purifying ? 4 : static_cast<int>(tree) - 1;
-    side.builder->grownDefendingTreeList.push_back({type, grown, grown->Position()});
+    // The builder's kinds follow the tree codes, from 0.
+    side.builder->grownDefendingTreeList.push_back({static_cast<int>(tree) - 1, grown, grown->Position()});
     return grown;
 }
 

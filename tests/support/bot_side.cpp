@@ -4,21 +4,29 @@
 #include "battle/layers.h"
 #include "scenes/balance/bot_profiles.h"
 
-BotChatNoir& AddBotSide(BotLvl level, float sparthen) {
+BotSide AddBotSide(bool lasting) {
     GameObject& object = GameObject::Create("BotChatNoir");
-    auto& bot = object.Add<BotChatNoir>();
-    bot.aIsolo = true;
-    bot.botPlaying = true;
-    auto& wallet = object.Add<BotSparthen>();
-    wallet.startSparthen = wallet.currentSparthen = sparthen;
-    auto& builder = object.Add<BotBuild>();
-    DressBotBuild(builder);
-    builder.botSparthen = wallet;
-    builder.botPlayer = {.botName = "Moss", .botLvl = level};
-    bot.botBuild = builder;
-    bot.botPollution = object.Add<BotPollution>();
-    bot.botSparthen = wallet;
-    return bot;
+    BotSide side{object.Add<BotChatNoir>(),  object.Add<BotSparthen>(), object.Add<BotBuild>(),
+                 object.Add<BotPollution>(), object.Add<BotSpawn>(),    object.Add<BotUpgrader>()};
+    BotChatNoir& controller = *side.controller;
+    controller.aIsolo = !lasting;
+    controller.botPlaying = true;
+    controller.botSparthen = side.wallet;
+    controller.botBuild = side.builder;
+    controller.botPollution = side.gauge;
+    controller.botSpawn = side.planner;
+    controller.botUpgrader = side.upgrader;
+    DressBotBuild(*side.builder);
+    side.builder->botSparthen = side.planner->botSparthen = side.upgrader->botSparthen = side.wallet;
+    side.planner->botBuild = side.upgrader->botBuider = side.builder;
+    return side;
+}
+
+BotChatNoir& AddBotSide(BotLvl level, float sparthen) {
+    const BotSide side = AddBotSide();
+    side.wallet->startSparthen = side.wallet->currentSparthen = sparthen;
+    side.builder->botPlayer = {.botName = "Moss", .botLvl = level};
+    return *side.controller;
 }
 
 void WireBotSide(Battle& game) {
@@ -34,4 +42,17 @@ void WireBotSide(Battle& game) {
         if (start->IsAtOrBelow(*bot.botGround)) bot.botSpawnStart = start;
     }
     bot.botBuild->InitializeBotBuilder();
+}
+
+Ref<GameObject> GrowBotTree(Battle& game, BotSide& side, TreeCode tree, Cell cell) {
+    const Ref<GameObject> grown = GrowOpposing(game, tree, cell);
+    // The builder's kinds follow the tree codes, from 0.
+    side.builder->grownDefendingTreeList.push_back({static_cast<int>(tree) - 1, grown, grown->Position()});
+    return grown;
+}
+
+void GrowBotTrees(Battle& game, BotSide& side, int count) {
+    constexpr int kTreesARow = 6;
+    for (int tree = 0; tree < count; ++tree)
+        GrowBotTree(game, side, TreeCode::arrowTree, {2 * (tree % kTreesARow), 2 * (tree / kTreesARow)});
 }

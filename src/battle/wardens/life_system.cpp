@@ -10,6 +10,8 @@
 #include "battle/wardens/creep_stats.h"
 #include "frontend/audio/audio_manager.h"
 #include "frontend/text/system_info_txt.h"
+#include "opponent/bot_chat_noir.h"
+#include "opponent/bot_sparthen.h"
 #include "platform/random.h"
 
 namespace {
@@ -61,6 +63,8 @@ void LifeSystem::Die() {
     if (ownerId != PlayerInfo::playerInfo->ownerId) {
         FindByType<Sparthen>()->GiveSmallIncome();
         systemInfoTxt->UpdateText("+1");
+    } else if (BotChatNoir::Playing() && BotChatNoir::botChatNoir->botSparthen) {
+        BotChatNoir::botChatNoir->botSparthen->GiveSmallIncome();
     }
     Remove();
 }

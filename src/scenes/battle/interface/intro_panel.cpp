@@ -24,7 +24,9 @@ Plaque AddPlaque(GameObject& panel, std::string name, float height, const std::s
                  bool portraitLeft) {
     Image& plaque = AddPanel(panel, std::move(name), "ui/panel_wood", Place::Centre({0, height}, kPlaque));
     const float side = portraitLeft ? -1 : 1;
-    GameObject& frame = AddPanel(plaque.gameObject(), "Frame", rim, Place::Centre({side * 215, 0}, kIcon)).gameObject();
+    Image& disc = AddPanel(plaque.gameObject(), "Frame", "ui/badge", Place::Centre({side * 230, 0}, kIcon));
+    disc.color = rim;
+    GameObject& frame = disc.gameObject();
     Image& icon = AddIcon(frame, "Portrait", portrait, Place::Fill(8));
     Label& label = AddLabel(plaque.gameObject(), "Name", "", Place::Centre({-side * 60, 0}, {400, 90}), kName);
     return {plaque.gameObject().RectOrNull(), label, icon};

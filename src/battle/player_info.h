@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/enum_names.h"
 #include "platform/scene.h"
 
 class PathShower;
 class ZivozudLife;
 
 enum class GroundType { half, full, fullDef };
+constexpr auto MemberNames(GroundType) {
+    return NamesFrom(0, "half", "full", "fullDef");
+}
 
 // Which side of the battle is the local one, and where both sides' things are.
 class PlayerInfo : public Component {

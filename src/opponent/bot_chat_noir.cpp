@@ -1,11 +1,117 @@
 #include "opponent/bot_chat_noir.h"
 
+#include "battle/base/zivozud_life.h"
+#include "battle/grid/grid_vorl.h"
+#include "multiplayer/multiplayer_settings.h"
+#include "opponent/bot_build.h"
+#include "opponent/bot_sparthen.h"
+#include "opponent/bot_spawn.h"
+#include "opponent/bot_upgrader.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "profile/player_data.h"
 
+// A solo controller stands in for the lobby's while its scene lasts, and hands the place back when it goes.
 void BotChatNoir::Awake() {
+    if (aIsolo) {
+        lobbyController_ = botChatNoir.Get();
+        return botChatNoir.Set(this);
+    }
     if (!botChatNoir.Claim(this)) return Destroy(gameObject());
-    if (!aIsolo) gameObject().KeepAcrossScenes();
+    gameObject().KeepAcrossScenes();
+}
+
+void BotChatNoir::OnDestroy() {
+    if (aIsolo && botChatNoir.Get() == this) botChatNoir.Set(lobbyController_);
+}
+
+void BotChatNoir::Update() {
+    if (!aIsolo) CheckIfStartBot();
+}
+
+// The waiting room's takeover and the online wiring come with online play; in the lobby the computer rests.
+void BotChatNoir::CheckIfStartBot() {
+    const MultiplayerSettings* settings = MultiplayerSettings::multiplayerSettings;
+    if (!settings || Scenes::Active().name != settings->multiLobby) return;
+    botPlaying = botIsInit = false;
+    if (botBuild) botBuild->RefactorizeBuild();
+}
+
+void BotChatNoir::StartInit(GroundType groundType_i) {
+    if (aIsolo) {
+        const auto level = std::ranges::find(botBehaviour, aiLvl, &BotPlayer::botLvl);
+        if (level != botBehaviour.end()) botNumb = static_cast<int>(level - botBehaviour.begin());
+        botBehaviour.at(botNumb).botBehaviour = true;
+        botPlayer = botBehaviour[botNumb];
+        botName = botPlayer.botName;
+        HandOut(groundType_i);
+        return InitSoloMode();
+    }
+    if (groundType_i == GroundType::full) {
+        botNumb = Random::Int(0, static_cast<int>(botBehaviour.size()) - 1);
+        botBehaviour[botNumb].botBehaviour = true;
+        CheckTheBot();
+        botName = botPlayer.botName;
+    }
+    HandOut(groundType_i);
+}
+
+// A profile met earlier in this run gives way to the first of its level not met yet, if there is one.
+void BotChatNoir::CheckTheBot() {
+    botPlayer = botBehaviour.at(botNumb);
+    botHasPlayed = std::ranges::find(botWhoPlayed, botPlayer.botName, &BotPlayer::botName) != botWhoPlayed.end();
+    botHasPlayed ? PickUpAnotherOne() : botWhoPlayed.push_back(botPlayer);
+}
+
+void BotChatNoir::PickUpAnotherOne() {
+    const BotLvl level = botPlayer.botLvl;
+    const auto met = [this](const BotPlayer& profile) {
+        return std::ranges::find(botWhoPlayed, profile.botName, &BotPlayer::botName) != botWhoPlayed.end();
+    };
+    const auto of = [level](const BotPlayer& profile) { return profile.botLvl == level; };
+    auto pick =
+        std::ranges::find_if(botBehaviour, [&](const BotPlayer& profile) { return of(profile) && !met(profile); });
+    const bool fresh = pick != botBehaviour.end();
+    if (!fresh) pick = std::ranges::find_if(botBehaviour, of);
+    botNumb = static_cast<int>(pick - botBehaviour.begin());
+    pick->botBehaviour = true;
+    botPlayer = *pick;
+    if (fresh) botWhoPlayed.push_back(botPlayer);
+}
+
+void BotChatNoir::HandOut(GroundType groundType_i) {
+    groundType = groundType_i;
+    const bool half = groundType_i == GroundType::half;
+    const BotPlayer& profile = half ? botBehaviourHalf.at(botNumb) : botBehaviour.at(botNumb);
+    if (botBuild) botBuild->botPlayer = profile;
+    if (botSpawn && groundType_i != GroundType::fullDef) botSpawn->botPlayer = profile;
+    if (botUpgrader && !half) botUpgrader->botPlayer = profile;
+    Log::Info("Me, the bot ", botName, " is selected to play for the ", NameOf(groundType_i));
+}
+
+void BotChatNoir::InitSoloMode() {
+    const PlayerInfo& battle = *PlayerInfo::playerInfo;
+    botGround = battle.myOpponentGroundParent;
+    botZivozudlife = battle.myOpponentZivozudLife;
+    botTreeFolder = battle.myOpponentTreeFile;
+    botSpawnFolder = battle.myOpponentSpawnFile;
+    botMapGridVorl = botGround->GetInChildren<GridVorl>();
+    botSpawnStart = nullptr;
+    for (GameObject* start : FindAllByTag("start")) {
+        if (start->IsAtOrBelow(*botGround)) botSpawnStart = start;
+    }
+
+    if (botBuild) botBuild->InitializeBotBuilder();
+    if (botSpawn) {
+        botSpawn->InitializeBotSpawner();
+        botSpawn->groundType = GroundType::full;
+    }
+    if (botUpgrader) botUpgrader->InitializeBotUpgrader();
+    if (botSparthen) botSparthen->ForceStartIncome();
+
+    botZivozudlife->bot = true;
+    botZivozudlife->opponentZivozud = battle.myZivozudLife;
+    botPlaying = botIsInit = true;
 }
 
 void BotChatNoir::BotStatsUpdater(const std::string& botName_i, bool botWin) {

@@ -33,7 +33,7 @@ public:
     float timeBeforeBotPlays = 0;  // the waiting room's countdown value at which it takes the seat
     GroundType groundType = GroundType::full;
 
-    std::string botName;  // of the profile drawn for a full ground
+    std::string botName;  // of the profile that plays
     bool botPlaying = false;
     bool botIsInit = false;  // its side of this battle is wired
     int botNumb = 0;         // the chosen profile's index
@@ -64,4 +64,10 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void CheckIfStartBot();
+    void HandOut(GroundType groundType_i);
+
+    Ref<BotChatNoir> lobbyController_;  // that a solo one stands in for while its scene lasts
 };

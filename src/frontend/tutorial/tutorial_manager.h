@@ -7,6 +7,8 @@
 // The controller of a story scene. A battle that has one is a story level, and counts for no victory or defeat.
 class TutorialManager : public Component {
 public:
+    static constexpr int kLevels = 3;  // that a new player plays before the lobby opens
+
     int currentLvl = 0;  // from 0
 
     // Tells the analytics of a step in the running level, if there is one.

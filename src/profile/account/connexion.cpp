@@ -2,6 +2,7 @@
 
 #include "frontend/flow/loading_panel.h"
 #include "frontend/text/text_localiser_ui.h"
+#include "frontend/tutorial/tutorial_manager.h"
 #include "multiplayer/multiplayer_settings.h"
 #include "platform/backend_link.h"
 #include "platform/device.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr Color kGreen{0, 1, 0}, kBlue{0, 0, 1}, kRed{1, 0, 0};
 constexpr float kRetrySeconds = 5;
-constexpr int kLastTutorialLevel = 3;
 
 // The localisation key of what holds the player up; empty when nothing does.
 std::string TroubleKey() {
@@ -95,7 +95,7 @@ void Connexion::LoadLobbyScene() {
     auto& onBoarding = *Vorlanth::Analytics::OnBoarding::onBoarding;
     const std::string countKey = NameOf(KeyPref::connectionNumb);
     int connections = 1;
-    if (PlayerDATA::playerData->lvlArray.at(kLastTutorialLevel - 1)) {
+    if (PlayerDATA::playerData->lvlArray.at(TutorialManager::kLevels - 1)) {
         Scenes::Load(MultiplayerSettings::multiplayerSettings->multiLobby);
         connections += Preferences::GetInt(countKey);
         onBoarding.Event_GetTimeBetweenGameSession(connections);

@@ -138,9 +138,13 @@ void Victory::SaveToCloud() const {
     won[level - 1] = true;
 }
 
-// The reward chest is to take over from here; until it does, the way on is the lobby.
+// A new player's first levels lead on one to the next, and the last of them to the lobby. The reward chest is to take
+// over from here.
 void Victory::Continue() {
     EnableAllUI(false);
+    const TutorialManager* story = FindByType<TutorialManager>();
+    if (tutorial && story && story->currentLvl + 1 < TutorialManager::kLevels)
+        return Scenes::Load(Scenes::Active().name);
     Scenes::Load(kLobbyScene);
 }
 

@@ -18,10 +18,14 @@ EnnemyWaveManager ReadWave(const JsonAsset& wave, int number) {
 }
 
 StoryLevel ReadLevel(const JsonAsset& level) {
-    level.AllowOnly({"waveCooldown", "lives", "startSparthen", "waves"});
-    StoryLevel read{.waveCooldown = WholeNumber(level.At("waveCooldown"), 1),
-                    .lives = WholeNumber(level.At("lives"), 1),
+    level.AllowOnly({"waveCooldown", "lives", "startSparthen", "waves", "rival"});
+    StoryLevel read{.lives = WholeNumber(level.At("lives"), 1),
                     .startSparthen = static_cast<float>(WholeNumber(level.At("startSparthen"), 0))};
+    if (const auto rival = level.Find("rival")) {
+        read.rival = Member<BotLvl>(*rival);
+        return read;
+    }
+    read.waveCooldown = WholeNumber(level.At("waveCooldown"), 1);
     const auto waves = level.At("waves").Items();
     if (waves.empty()) level.At("waves").Fail("must hold at least one wave");
     for (const JsonAsset& wave : waves) read.waves.push_back(ReadWave(wave, static_cast<int>(read.waves.size()) + 1));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/waves/ennemy_wave_manager.h"
+#include "opponent/bot_player.h"
 
 // One story level's battle, as the designer tunes it.
 struct StoryLevel {
@@ -8,6 +11,7 @@ struct StoryLevel {
     int lives = 0;         // of the player's base
     float startSparthen = 0;
     std::vector<EnnemyWaveManager> waves;
+    std::optional<BotLvl> rival;  // a level against the computer instead of waves
 };
 
 // The story levels of assets/balance, checked as they are read.

@@ -1,9 +1,14 @@
 #include "scenes/story/story_scene.h"
 
+#include "frontend/intro/panel_initializing.h"
 #include "frontend/tutorial/tutorial_manager.h"
+#include "profile/player_data.h"
+#include "progression/story/story_duel_start.h"
 #include "progression/story/story_unlocker.h"
 #include "scenes/balance/story_waves.h"
+#include "scenes/battle/interface/intro_panel.h"
 #include "scenes/battle/interface/wave_board.h"
+#include "scenes/battle/pieces/computer_side.h"
 
 namespace {
 
@@ -19,13 +24,32 @@ void AddSurvival(BattleScene& battle, const StoryLevel& level, int number) {
     waves.canSpawn = waves.runChrono = true;
 }
 
+// A level against the computer, which starts once both players have been presented.
+void AddDuel(BattleScene& battle, const StoryLevel& level, int number) {
+    GameObject::Create("StoryUnlocker").Add<StoryUnlocker>().worldNumb = number;
+    BotChatNoir& rival = AddComputerSide(battle, true, *level.rival);
+    PanelInitializing& intro = AddIntroPanel(battle);
+    GameObject::Create("StoryDuelStart").Add<StoryDuelStart>().Set(rival, intro);
+}
+
+// The first level not won yet, or the first of all once every one is.
+int NextLevel() {
+    const std::vector<bool>& won = PlayerDATA::playerData->lvlArray;
+    const int count = static_cast<int>(StoryWaves::Get().levels.size());
+    for (int level = 1; level <= count; ++level) {
+        if (level > static_cast<int>(won.size()) || !won[level - 1]) return level;
+    }
+    return 1;
+}
+
 }  // namespace
 
 void BuildStoryScene() {
-    constexpr int kLevel = 1;
-    const StoryLevel& level = StoryWaves::Get().levels.at(kLevel - 1);
+    const int number = NextLevel();
+    const StoryLevel& level = StoryWaves::Get().levels.at(number - 1);
+    const bool duel = level.rival.has_value();
     BattleScene battle = BuildBattle(
-        {.lives = level.lives, .startSparthen = level.startSparthen, .wardenPanel = false, .spellPanel = true});
-    GameObject::Create("TutorialManager").Add<TutorialManager>().currentLvl = kLevel - 1;
-    AddSurvival(battle, level, kLevel);
+        {.lives = level.lives, .startSparthen = level.startSparthen, .wardenPanel = duel, .spellPanel = true});
+    GameObject::Create("TutorialManager").Add<TutorialManager>().currentLvl = number - 1;
+    duel ? AddDuel(battle, level, number) : AddSurvival(battle, level, number);
 }

@@ -1,0 +1,55 @@
+#include "scenes/battle/pieces/computer_side.h"
+
+#include "opponent/bot_build.h"
+#include "opponent/bot_pollution.h"
+#include "opponent/bot_sparthen.h"
+#include "opponent/bot_spawn.h"
+#include "opponent/bot_upgrader.h"
+#include "scenes/balance/bot_profiles.h"
+#include "scenes/balance/card_set.h"
+
+namespace {
+
+// By the builder's kinds: the four trees, then the well.
+constexpr TreeCode kCatalogue[] = {TreeCode::arrowTree, TreeCode::saberTree, TreeCode::canonTree, TreeCode::manaTree,
+                                   TreeCode::purifying};
+
+void FillCatalogue(BotBuild& builder) {
+    for (int kind = 0; kind < static_cast<int>(std::size(kCatalogue)); ++kind) {
+        builder.botChooseDT.push_back({.listOfDefendingTrees = BotChooseDefendingTree::ListOfDefendingTrees(kind),
+                                       .defendingTreeData = &CardSet::Get().trees.at(kCatalogue[kind])});
+    }
+}
+
+}  // namespace
+
+BotChatNoir& AddComputerSide(const BattleScene& battle, bool solo, BotLvl level) {
+    GameObject& object = GameObject::Create("BotChatNoir");
+    auto& controller = object.Add<BotChatNoir>();
+    controller.aIsolo = solo;
+    controller.aiLvl = level;
+    controller.botBehaviour = BotProfiles::Get().full;
+    controller.botBehaviourHalf = BotProfiles::Get().half;
+    controller.lvl1Sprite = Sprite::Load("ranks/rank_1");
+    controller.lvl2Sprite = Sprite::Load("ranks/rank_2");
+
+    auto& wallet = *(controller.botSparthen = object.Add<BotSparthen>());
+    wallet.startSparthen = battle.setup.startSparthen;
+    wallet.cooldown = battle.setup.incomeSeconds;
+    controller.botPollution = object.Add<BotPollution>();
+
+    auto& builder = *(controller.botBuild = object.Add<BotBuild>());
+    builder.botSparthen = wallet;
+    FillCatalogue(builder);
+    builder.dtPlacer = battle.theirs.root->FindBelow("BotProbe");
+
+    auto& planner = *(controller.botSpawn = object.Add<BotSpawn>());
+    planner.botSparthen = wallet;
+    planner.botBuild = builder;
+    for (const auto& [code, card] : CardSet::Get().wardens) planner.ennemyData.push_back(&card);
+
+    auto& upgrader = *(controller.botUpgrader = object.Add<BotUpgrader>());
+    upgrader.botBuider = builder;
+    upgrader.botSparthen = wallet;
+    return controller;
+}

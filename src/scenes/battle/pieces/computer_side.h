@@ -1,0 +1,8 @@
+#pragma once
+
+#include "opponent/bot_chat_noir.h"
+#include "scenes/battle/battle_scene.h"
+
+// The computer opponent's controller with its wallet, gauge, builder, planner and upgrader. A solo one plays the
+// first profile of `level` and ends with its scene.
+BotChatNoir& AddComputerSide(const BattleScene& battle, bool solo, BotLvl level = BotLvl::stupidBot);

@@ -13,11 +13,13 @@
 
 // A solo controller stands in for the lobby's while its scene lasts, and hands the place back when it goes.
 void BotChatNoir::Awake() {
-    if (aIsolo) {
+    const BotChatNoir* held = botChatNoir.Get();
+    if (aIsolo && held && !held->aIsolo) {
         lobbyController_ = botChatNoir.Get();
         return botChatNoir.Set(this);
     }
     if (!botChatNoir.Claim(this)) return Destroy(gameObject());
+    if (aIsolo) return;
     gameObject().KeepAcrossScenes();
 }
 

@@ -41,6 +41,8 @@ TEST(BotChatNoir, TheFirstLiveControllerStaysTheOneAndALaterOneRemovesItself) {
 TEST(BotChatNoir, EachWinOverAProfileCountsOnItsOneRecord) {
     Battle game({.setup = {.opponentLives = 1}, .add = [](BattleScene&) { AddController("Kept", false); }});
     for (int battle = 0; battle < 2; ++battle) {
+        game.engine.MakeCurrent();
+        BotChatNoir::botChatNoir->botPlaying = true;  // as its takeover of the waiting room's seat does
         Send(game, WardenCode::spikeep, 1);
         ASSERT_TRUE(game.UntilControl("Continue", 40));
         game.Tap("Continue");

@@ -8,21 +8,6 @@
 #include "scenes/balance/bot_profiles.h"
 #include "scenes/balance/card_set.h"
 
-namespace {
-
-// By the builder's kinds: the four trees, then the well.
-constexpr TreeCode kCatalogue[] = {TreeCode::arrowTree, TreeCode::saberTree, TreeCode::canonTree, TreeCode::manaTree,
-                                   TreeCode::purifying};
-
-void FillCatalogue(BotBuild& builder) {
-    for (int kind = 0; kind < static_cast<int>(std::size(kCatalogue)); ++kind) {
-        builder.botChooseDT.push_back({.listOfDefendingTrees = BotChooseDefendingTree::ListOfDefendingTrees(kind),
-                                       .defendingTreeData = &CardSet::Get().trees.at(kCatalogue[kind])});
-    }
-}
-
-}  // namespace
-
 BotChatNoir& AddComputerSide(const BattleScene& battle, bool solo, BotLvl level) {
     GameObject& object = GameObject::Create("BotChatNoir");
     auto& controller = object.Add<BotChatNoir>();
@@ -40,8 +25,7 @@ BotChatNoir& AddComputerSide(const BattleScene& battle, bool solo, BotLvl level)
 
     auto& builder = *(controller.botBuild = object.Add<BotBuild>());
     builder.botSparthen = wallet;
-    FillCatalogue(builder);
-    builder.dtPlacer = battle.theirs.root->FindBelow("BotProbe");
+    DressBotBuild(builder);
 
     auto& planner = *(controller.botSpawn = object.Add<BotSpawn>());
     planner.botSparthen = wallet;

@@ -45,10 +45,15 @@ struct Level {
 };
 
 const ScriptedKnobs kIdle{.build = false, .send = false};
+const ScriptedKnobs kSlowHand{.secondsBetweenMoves = 4};
 
 const Level kLevels[] = {
     {"level 1", FirstStoryLevel, {}, {.fewestWins = 0.9f, .mostWins = 1, .shortest = 180, .longest = 360}},
-    {"level 1 left alone", FirstStoryLevel, kIdle, {.fewestWins = 0, .mostWins = 0, .shortest = 60, .longest = 360}},
+    {"level 1, slow hand",
+     FirstStoryLevel,
+     kSlowHand,
+     {.fewestWins = 0.9f, .mostWins = 1, .shortest = 180, .longest = 360}},
+    {"level 1, left alone", FirstStoryLevel, kIdle, {.fewestWins = 0, .mostWins = 0, .shortest = 60, .longest = 360}},
 };
 
 void PrintTo(const Level& level, std::ostream* out) {
@@ -89,6 +94,7 @@ TEST_P(Simulation, WinsAsOftenAsItShouldInATypicalTime) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Simulation, testing::ValuesIn(kLevels), [](const auto& info) {
     std::string name = info.param.name;
+    std::erase(name, ',');
     std::ranges::replace(name, ' ', '_');
     return name;
 });

@@ -10,7 +10,7 @@ namespace {
 constexpr int kTreeCells = 2;
 constexpr int kCorridor = 2;  // cells between two walls
 constexpr int kRefusalsToGiveUp = 3;
-constexpr double kMoment = 0.25;
+constexpr int kHesitations = 8;
 constexpr int kLargestBatch = 10;
 constexpr int kDearOnesFromBatchesOf = 3;
 
@@ -38,7 +38,8 @@ std::vector<Code> CardsOn(std::string_view panel, const auto& cards) {
     const Ref<GameObject> row = FindByTag(Tag::kUIPlayer)->FindBelow(panel);
     if (!row) return shown;
     for (const auto& [code, card] : cards) {
-        if (row->FindBelow(NameOf(code))) shown.push_back(code);
+        const Ref<GameObject> button = row->FindBelow(NameOf(code));
+        if (button && button->ActiveSelf()) shown.push_back(code);
     }
     return shown;
 }
@@ -84,7 +85,8 @@ void ScriptedPlayer::Step() {
     } catch (const DriverError&) {
         // A button that moved away under the pointer; the next step looks again.
     }
-    std::ignore = game_.RunUntil([&] { return BattleIsOver(); }, kMoment + static_cast<double>(random_() % 4) / 60);
+    const double hesitation = static_cast<double>(random_() % (kHesitations + 1)) / (2 * kHesitations);
+    std::ignore = game_.RunUntil([&] { return BattleIsOver(); }, knobs_.secondsBetweenMoves * (1 + hesitation));
     if (!BattleIsOver()) return;
     const BoardReading last = Board(game_);
     endedAt_ = last.time;
@@ -166,7 +168,13 @@ bool ScriptedPlayer::TryBuild(const BoardReading& board) {
     const TreeCode kind = KindFor(spot, board);
     if (board.sparthen < CostOf(kind)) return false;
     plan_.pop_front();
-    if (Build(game_, kind, spot.cell)) {
+    bool built = false;
+    try {
+        built = Build(game_, kind, spot.cell);
+    } catch (const DriverError&) {
+        game_.Release();
+    }
+    if (built) {
         spentOnTrees_ += CostOf(kind);
     } else if (++spot.refusals < kRefusalsToGiveUp) {
         plan_.push_back(spot);

@@ -15,6 +15,8 @@ struct ScriptedKnobs {
     // Of all that it spends, the most that goes into wardens; the rest goes into trees.
     float sendShare = 0.3f;
     int treesBeforeSending = 5;
+    // A slower hand gives the wardens more time; each pause is up to half as long again.
+    double secondsBetweenMoves = 0.25;
 };
 
 // A sensible player, through the pointer only: it builds a long maze of rows of trees, the kinds that hurt the wardens

@@ -13,12 +13,18 @@ namespace {
 
 constexpr double kLongestBattle = 600;
 
-// The sanitizers make a battle some twenty times slower.
+// The sanitizers make a battle some twenty times slower. VERDANQUILL_SEEDS asks for another number, to weigh a change
+// of the balance.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kSeeds = 3;
+constexpr int kDefaultSeeds = 3;
 #else
-constexpr int kSeeds = 20;
+constexpr int kDefaultSeeds = 20;
 #endif
+
+int Seeds() {
+    const char* asked = std::getenv("VERDANQUILL_SEEDS");
+    return asked ? std::max(std::atoi(asked), 1) : kDefaultSeeds;
+}
 
 // A game at the start of the battle, played with that seed.
 using Scene = std::function<std::unique_ptr<Game>(std::uint64_t seed)>;
@@ -69,9 +75,11 @@ class Simulation : public testing::TestWithParam<Level> {};
 
 TEST_P(Simulation, WinsAsOftenAsItShouldInATypicalTime) {
     const Level& level = GetParam();
+    const int seeds = Seeds();
     int wins = 0;
     std::vector<double> durations;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
+    std::vector<int> livesLeft;  // after the wins
+    for (int seed = 1; seed <= seeds; ++seed) {
         const std::unique_ptr<Game> game = level.scene(seed);
         ScriptedPlayer player(*game, seed, level.knobs);
         while (!player.Ended() && Board(*game).time < kLongestBattle) player.Step();
@@ -79,14 +87,19 @@ TEST_P(Simulation, WinsAsOftenAsItShouldInATypicalTime) {
         if (!player.Ended()) continue;
         wins += player.Won();
         durations.push_back(player.Seconds());
+        if (player.Won()) livesLeft.push_back(player.LivesLeft());
     }
+    ASSERT_FALSE(durations.empty());
     std::ranges::sort(durations);
+    std::ranges::sort(livesLeft);
     const int losses = static_cast<int>(durations.size()) - wins;
     std::cout << level.name << ": " << wins << (wins == 1 ? " win, " : " wins, ") << losses
               << (losses == 1 ? " loss, " : " losses, ") << Clock(durations.front()) << " to "
-              << Clock(durations.back()) << '\n';
-    EXPECT_GE(wins, std::ceil(level.expected.fewestWins * kSeeds - 1e-3f));
-    EXPECT_LE(wins, std::floor(level.expected.mostWins * kSeeds + 1e-3f));
+              << Clock(durations.back());
+    if (!livesLeft.empty()) std::cout << ", " << livesLeft.front() << " to " << livesLeft.back() << " lives left";
+    std::cout << '\n';
+    EXPECT_GE(wins, std::ceil(level.expected.fewestWins * seeds - 1e-3f));
+    EXPECT_LE(wins, std::floor(level.expected.mostWins * seeds + 1e-3f));
     const double median = durations.at(durations.size() / 2);
     EXPECT_GE(median, level.expected.shortest);
     EXPECT_LE(median, level.expected.longest);

@@ -81,16 +81,17 @@ void ScriptedPlayer::Step() {
     const bool mazeDone = plan_.empty() || !knobs_.build;
     const float spare = board.sparthen - (mazeDone ? 0 : knobs_.keepForBuilding);
     try {
-        if (!TrySend(board) && knobs_.build && !TryBuild(board)) TryUpgrade(board, spare);
+        if (!TrySend(board) && knobs_.build && !TryUpgrade(board, spare)) TryBuild(board);
     } catch (const DriverError&) {
-        // A button that moved away under the pointer; the next step looks again.
+        // A card or a button that is covered at this moment; the next step looks again.
     }
     const double hesitation = static_cast<double>(random_() % (kHesitations + 1)) / (2 * kHesitations);
     std::ignore = game_.RunUntil([&] { return BattleIsOver(); }, knobs_.secondsBetweenMoves * (1 + hesitation));
     if (!BattleIsOver()) return;
     const BoardReading last = Board(game_);
     endedAt_ = last.time;
-    won_ = std::ranges::any_of(last.bases, [&](const auto& base) { return base.owner == last.me && base.lives > 0; });
+    const auto own = std::ranges::find(last.bases, last.me, &BoardReading::Base::owner);
+    if (own != last.bases.end()) livesLeft_ = own->lives;
 }
 
 bool ScriptedPlayer::BattleIsOver() const {
@@ -136,13 +137,13 @@ TreeCode ScriptedPlayer::KindFor(const Spot& spot, const BoardReading& board) co
         total += life;
     }
     if (total == 0) {
-        std::optional<TreeCode> cheapest;
+        std::optional<TreeCode> first;
+        const auto rank = [](TreeCode tree) { return std::pair(!TreeCard(tree).canAttackAir, CostOf(tree)); };
         for (TreeCode tree : trees_) {
-            const ItemData& card = TreeCard(tree);
-            if (card.passive || !card.canAttackAir) continue;
-            if (!cheapest || CostOf(tree) < CostOf(*cheapest)) cheapest = tree;
+            if (!TreeCard(tree).passive && (!first || rank(tree) < rank(*first))) first = tree;
         }
-        return cheapest ? *cheapest : BestAgainst(WardenCode::spikeep);
+        if (!first) throw DriverError("no tree on the bar shoots");
+        return *first;
     }
     std::map<TreeCode, int> built;
     int shooting = 0;
@@ -199,8 +200,14 @@ bool ScriptedPlayer::TryUpgrade(const BoardReading& board, float spare) {
     if (!chosen) return false;
     const float cost = CostOf(*MemberNamed<TreeCode>(chosen->code), chosen->level + 1);
     if (spare < cost) return false;
-    Upgrade(game_, {chosen->column, chosen->row});
-    if (Board(game_).sparthen < board.sparthen) spentOnTrees_ += cost;
+    const BoardReading::Tree before = *chosen;
+    Upgrade(game_, {before.column, before.row});
+    const BoardReading after = Board(game_);
+    const bool grew = std::ranges::any_of(after.trees, [&](const BoardReading::Tree& tree) {
+        return tree.owner == before.owner && tree.column == before.column && tree.row == before.row &&
+               tree.level > before.level;
+    });
+    if (grew) spentOnTrees_ += cost;
     return true;
 }
 

@@ -10,8 +10,8 @@
 struct ScriptedKnobs {
     bool build = true;
     bool send = true;  // when the card bar has warden buttons
-    // Held back from upgrades while the maze is unfinished.
-    float keepForBuilding = 15;
+    // Held back from upgrades while the maze is unfinished: the larger, the sooner the maze is long.
+    float keepForBuilding = 30;
     // Of all that it spends, the most that goes into wardens; the rest goes into trees.
     float sendShare = 0.3f;
     int treesBeforeSending = 5;
@@ -29,7 +29,8 @@ public:
     // One decision, then a moment of play, cut short by the battle's end.
     void Step();
     bool Ended() const { return endedAt_.has_value(); }
-    bool Won() const { return won_; }
+    bool Won() const { return livesLeft_ > 0; }
+    int LivesLeft() const { return livesLeft_; }
     // Of the battle, when it ended.
     float Seconds() const { return endedAt_.value_or(0); }
 
@@ -61,5 +62,5 @@ private:
     float spentOnTrees_ = 0;
     float spentOnWardens_ = 0;
     std::optional<float> endedAt_;
-    bool won_ = false;
+    int livesLeft_ = 0;  // of its base, when the battle ended
 };

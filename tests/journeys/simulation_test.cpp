@@ -51,7 +51,7 @@ struct Level {
 };
 
 const ScriptedKnobs kIdle{.build = false, .send = false};
-const ScriptedKnobs kSlowHand{.secondsBetweenMoves = 4};
+const ScriptedKnobs kSlowHand{.secondsBetweenMoves = 6};
 
 const Level kLevels[] = {
     {"level 1", FirstStoryLevel, {}, {.fewestWins = 0.9f, .mostWins = 1, .shortest = 180, .longest = 360}},

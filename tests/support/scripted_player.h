@@ -7,6 +7,7 @@
 
 #include "support/battle.h"
 
+// How the scripted player plays.
 struct ScriptedKnobs {
     bool build = true;
     bool send = true;  // when the card bar has warden buttons
@@ -19,9 +20,11 @@ struct ScriptedKnobs {
     double secondsBetweenMoves = 0.25;
 };
 
-// A sensible player, through the pointer only: it builds a long maze of rows of trees, the kinds that hurt the wardens
-// it faces most, upgrades them with the sparthen to spare, and sends wardens for income. The same seed plays the same
-// game.
+// A sensible player of a battle, through the pointer only, that plays the same game for the same seeds, its and the
+// game's.
+//
+// It builds a long maze of rows of the trees that hurt the wardens it faces most, upgrades them with the sparthen to
+// spare, and sends wardens for their income.
 class ScriptedPlayer {
 public:
     ScriptedPlayer(Driver& game, std::uint64_t seed, ScriptedKnobs knobs = {});

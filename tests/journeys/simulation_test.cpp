@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "platform/text_format.h"
+#include "support/scripted_player.h"
+#include "support/sign_in.h"
+
+// Whole battles of the scripted player, over many seeds: how often each level is won, and how long it lasts. The
+// report line of each level is the figure to watch when the balance changes.
+
+namespace {
+
+constexpr double kLongestBattle = 600;
+
+// The sanitizers make a battle some twenty times slower. VERDANQUILL_SEEDS asks for another number, to weigh a change
+// of the balance.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultSeeds = 3;
+#else
+constexpr int kDefaultSeeds = 20;
+#endif
+
+int Seeds() {
+    const char* asked = std::getenv("VERDANQUILL_SEEDS");
+    return asked ? std::max(std::atoi(asked), 1) : kDefaultSeeds;
+}
+
+// A game at the start of the battle, played with that seed.
+using Scene = std::function<std::unique_ptr<Game>(std::uint64_t seed)>;
+
+std::unique_ptr<Game> FirstStoryLevel(std::uint64_t seed) {
+    auto game = std::make_unique<Game>(GameOptions{.profile = ProfileWith("{}"), .seed = seed});
+    if (SignIn(*game) != "Story") throw DriverError("a new player does not start in the story");
+    return game;
+}
+
+struct Expectation {
+    float fewestWins;  // shares of the seeds
+    float mostWins;
+    // Within which the median battle ends, in seconds.
+    double shortest;
+    double longest;
+};
+
+struct Level {
+    std::string name;
+    Scene scene;
+    ScriptedKnobs knobs;
+    Expectation expected;
+};
+
+const ScriptedKnobs kIdle{.build = false, .send = false};
+const ScriptedKnobs kSlowHand{.secondsBetweenMoves = 6};
+
+const Level kLevels[] = {
+    {"level 1", FirstStoryLevel, {}, {.fewestWins = 0.9f, .mostWins = 1, .shortest = 180, .longest = 360}},
+    {"level 1, slow hand",
+     FirstStoryLevel,
+     kSlowHand,
+     {.fewestWins = 0.9f, .mostWins = 1, .shortest = 180, .longest = 360}},
+    {"level 1, left alone", FirstStoryLevel, kIdle, {.fewestWins = 0, .mostWins = 0, .shortest = 60, .longest = 360}},
+};
+
+void PrintTo(const Level& level, std::ostream* out) {
+    *out << level.name;
+}
+
+std::string Clock(double seconds) {
+    const int whole = static_cast<int>(seconds);
+    return Text(whole / 60, ':', whole % 60 / 10, whole % 10);
+}
+
+class Simulation : public testing::TestWithParam<Level> {};
+
+TEST_P(Simulation, WinsAsOftenAsItShouldInATypicalTime) {
+    const Level& level = GetParam();
+    const int seeds = Seeds();
+    int wins = 0;
+    std::vector<double> durations;
+    std::vector<int> livesLeft;  // after the wins
+    for (int seed = 1; seed <= seeds; ++seed) {
+        const std::unique_ptr<Game> game = level.scene(seed);
+        ScriptedPlayer player(*game, seed, level.knobs);
+        while (!player.Ended() && Board(*game).time < kLongestBattle) player.Step();
+        EXPECT_TRUE(player.Ended()) << "seed " << seed << " still plays after " << Clock(kLongestBattle);
+        if (!player.Ended()) continue;
+        wins += player.Won();
+        durations.push_back(player.Seconds());
+        if (player.Won()) livesLeft.push_back(player.LivesLeft());
+    }
+    ASSERT_FALSE(durations.empty());
+    std::ranges::sort(durations);
+    std::ranges::sort(livesLeft);
+    const int losses = static_cast<int>(durations.size()) - wins;
+    std::cout << level.name << ": " << wins << (wins == 1 ? " win, " : " wins, ") << losses
+              << (losses == 1 ? " loss, " : " losses, ") << Clock(durations.front()) << " to "
+              << Clock(durations.back());
+    if (!livesLeft.empty()) std::cout << ", " << livesLeft.front() << " to " << livesLeft.back() << " lives left";
+    std::cout << '\n';
+    EXPECT_GE(wins, std::ceil(level.expected.fewestWins * seeds - 1e-3f));
+    EXPECT_LE(wins, std::floor(level.expected.mostWins * seeds + 1e-3f));
+    const double median = durations.at(durations.size() / 2);
+    EXPECT_GE(median, level.expected.shortest);
+    EXPECT_LE(median, level.expected.longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Simulation, testing::ValuesIn(kLevels), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase(name, ',');
+    std::ranges::replace(name, ' ', '_');
+    return name;
+});
+
+}  // namespace

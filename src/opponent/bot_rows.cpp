@@ -1,5 +1,6 @@
 #include "battle/grid/grid_vorl.h"
 #include "opponent/bot_build.h"
+#include "opponent/bot_sparthen.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -65,7 +66,9 @@ void BotBuild::GridGuesserLine() {
     const Vec2 from = last->botDefendingTree ? last->botDefendingTree->Position() : last->botDTposition;
     if (TryCandidate(from + Vec2{2 * nodeSize_ * coeffSelfInvert, 0}, treeTypeToGrow, false)) return;
     Log::Debug("Not buildable");
-    if (currentMoney_ > static_cast<float>(botChooseDT.at(treeTypeToGrow).defendingTreeData->towerLvlData.at(0).Cost))
+    // The balance now, not that of the last growth attempt: a row that has run out of room would else wait for good.
+    if (botSparthen->currentSparthen >
+        static_cast<float>(botChooseDT.at(treeTypeToGrow).defendingTreeData->towerLvlData.at(0).Cost))
         noSparthen = false;
     if (changeRowCount <= kRowChanges && !noSparthen) ChangeRow();
 }

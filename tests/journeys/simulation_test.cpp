@@ -2,7 +2,12 @@
 
 #include <iostream>
 
+#include "frontend/intro/panel_initializing.h"
 #include "platform/text_format.h"
+#include "progression/story/story_duel_start.h"
+#include "scenes/battle/interface/intro_panel.h"
+#include "scenes/battle/pieces/computer_side.h"
+#include "support/battle.h"
 #include "support/scripted_player.h"
 #include "support/sign_in.h"
 
@@ -35,6 +40,32 @@ std::unique_ptr<Game> FirstStoryLevel(std::uint64_t seed) {
     return game;
 }
 
+// The story level after those won, against the computer.
+Scene StoryLevelAfter(const std::string& won) {
+    return [won](std::uint64_t seed) {
+        auto game = std::make_unique<Game>(
+            GameOptions{.profile = ProfileWith(R"({"Story": {"GrowSeed": false, )" + won + "}}"), .seed = seed});
+        if (SignIn(*game) != "Story") throw DriverError("the player does not start in the story");
+        return game;
+    };
+}
+
+// A battle against a computer profile of that level, with a new player's cards.
+Scene DuelAgainst(BotLvl level) {
+    return [level](std::uint64_t seed) -> std::unique_ptr<Game> {
+        return std::make_unique<Battle>(
+            BattleOptions{.add =
+                              [level](BattleScene& battle) {
+                                  BotChatNoir& rival = AddComputerSide(battle, true, level);
+                                  PanelInitializing& intro = AddIntroPanel(battle);
+                                  GameObject::Create("StoryDuelStart").Add<StoryDuelStart>().Set(rival, intro);
+                              },
+                          .trees = {TreeCode::arrowTree, TreeCode::canonTree},
+                          .wardens = {WardenCode::spikeep, WardenCode::steelant, WardenCode::spidone},
+                          .game = {.profile = ProfileWith("{}"), .seed = seed}});
+    };
+}
+
 struct Expectation {
     float fewestWins;  // shares of the seeds
     float mostWins;
@@ -60,6 +91,22 @@ const Level kLevels[] = {
      kSlowHand,
      {.fewestWins = 0.9f, .mostWins = 1, .shortest = 180, .longest = 360}},
     {"level 1, left alone", FirstStoryLevel, kIdle, {.fewestWins = 0, .mostWins = 0, .shortest = 60, .longest = 360}},
+    {"level 2, against stupidBot",
+     StoryLevelAfter(R"("lvl1": true)"),
+     {},
+     {.fewestWins = 0.85f, .mostWins = 1, .shortest = 180, .longest = 360}},
+    {"level 2, left alone",
+     StoryLevelAfter(R"("lvl1": true)"),
+     kIdle,
+     {.fewestWins = 0, .mostWins = 0, .shortest = 0, .longest = 360}},
+    {"level 3, against youngBuds",
+     StoryLevelAfter(R"("lvl1": true, "lvl2": true)"),
+     {},
+     {.fewestWins = 0.85f, .mostWins = 1, .shortest = 120, .longest = 360}},
+    {"against leaf, left alone",
+     DuelAgainst(BotLvl::leaf),
+     kIdle,
+     {.fewestWins = 0, .mostWins = 0, .shortest = 0, .longest = 360}},
 };
 
 void PrintTo(const Level& level, std::ostream* out) {

@@ -218,15 +218,32 @@ bool ScriptedPlayer::TrySend(const BoardReading& board) {
         return false;
     // What keeps the wardens' part of all the spending within its share.
     const float share = std::min(knobs_.sendShare, 0.99f);
-    const float budget =
+    float budget =
         std::min(board.sparthen, (share * (spentOnTrees_ + spentOnWardens_) - spentOnWardens_) / (1 - share));
+    // Once the maze stands, what the upgrades leave goes to the attack.
+    if (plan_.empty()) budget = std::max(budget, board.sparthen - knobs_.keepForBuilding);
+    // Against the other side's trees, the life that a sparthen buys: the cheapest while poor, the hardiest once rich.
+    const auto hardiness = [&board](WardenCode code) {
+        const EnnemyData& warden = WardenCard(code);
+        float hurt = 0;
+        int trees = 0;
+        for (const BoardReading::Tree& tree : board.trees) {
+            if (tree.owner == board.me) continue;
+            const ItemData& card = TreeCard(*MemberNamed<TreeCode>(tree.code));
+            if (card.passive || (card.melee && warden.flyingUnit)) continue;
+            hurt += Coefficient(warden, card);
+            ++trees;
+        }
+        return warden.creepLife / warden.creepCost / (trees ? hurt / trees : 1);
+    };
     std::optional<WardenCode> chosen;
     for (WardenCode warden : wardens_) {
         const float cost = WardenCard(warden).creepCost;
         if (cost > budget) break;
         const Ref<Image> coolDown = PlayerInfo::Ui(NameOf(warden)).Get<Spawn>()->cdImage;
         if (coolDown && coolDown->fillAmount > 0) continue;
-        if (!chosen || cost * kDearOnesFromBatchesOf <= budget) chosen = warden;
+        const bool rich = cost * kDearOnesFromBatchesOf <= budget;
+        if (!chosen || (rich && hardiness(warden) >= hardiness(*chosen))) chosen = warden;
     }
     if (!chosen) return false;
     const float cost = WardenCard(*chosen).creepCost;

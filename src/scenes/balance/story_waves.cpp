@@ -18,11 +18,12 @@ EnnemyWaveManager ReadWave(const JsonAsset& wave, int number) {
 }
 
 StoryLevel ReadLevel(const JsonAsset& level) {
-    level.AllowOnly({"waveCooldown", "lives", "startSparthen", "waves", "rival"});
+    level.AllowOnly({"waveCooldown", "lives", "startSparthen", "waves", "rival", "rivalSparthen"});
     StoryLevel read{.lives = WholeNumber(level.At("lives"), 1),
                     .startSparthen = static_cast<float>(WholeNumber(level.At("startSparthen"), 0))};
     if (const auto rival = level.Find("rival")) {
         read.rival = Member<BotLvl>(*rival);
+        read.rivalSparthen = static_cast<float>(WholeNumber(level.At("rivalSparthen"), 1));
         return read;
     }
     read.waveCooldown = WholeNumber(level.At("waveCooldown"), 1);

@@ -12,6 +12,7 @@ struct StoryLevel {
     float startSparthen = 0;
     std::vector<EnnemyWaveManager> waves;
     std::optional<BotLvl> rival;  // a level against the computer instead of waves
+    float rivalSparthen = 0;      // the computer's start and income
 };
 
 // The story levels of assets/balance, checked as they are read.

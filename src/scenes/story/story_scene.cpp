@@ -3,6 +3,7 @@
 #include "frontend/intro/panel_initializing.h"
 #include "frontend/tutorial/tutorial_manager.h"
 #include "profile/player_data.h"
+#include "opponent/bot_sparthen.h"
 #include "progression/story/story_duel_start.h"
 #include "progression/story/story_unlocker.h"
 #include "scenes/balance/story_waves.h"
@@ -28,6 +29,7 @@ void AddSurvival(BattleScene& battle, const StoryLevel& level, int number) {
 void AddDuel(BattleScene& battle, const StoryLevel& level, int number) {
     GameObject::Create("StoryUnlocker").Add<StoryUnlocker>().worldNumb = number;
     BotChatNoir& rival = AddComputerSide(battle, true, *level.rival);
+    rival.botSparthen->startSparthen = level.rivalSparthen;
     PanelInitializing& intro = AddIntroPanel(battle);
     GameObject::Create("StoryDuelStart").Add<StoryDuelStart>().Set(rival, intro);
 }
@@ -48,8 +50,11 @@ void BuildStoryScene() {
     const int number = NextLevel();
     const StoryLevel& level = StoryWaves::Get().levels.at(number - 1);
     const bool duel = level.rival.has_value();
-    BattleScene battle = BuildBattle(
-        {.lives = level.lives, .startSparthen = level.startSparthen, .wardenPanel = duel, .spellPanel = true});
+    BattleScene battle = BuildBattle({.lives = level.lives,
+                                      .opponentLives = level.lives,
+                                      .startSparthen = level.startSparthen,
+                                      .wardenPanel = duel,
+                                      .spellPanel = true});
     GameObject::Create("TutorialManager").Add<TutorialManager>().currentLvl = number - 1;
     duel ? AddDuel(battle, level, number) : AddSurvival(battle, level, number);
 }

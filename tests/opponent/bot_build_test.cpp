@@ -129,9 +129,6 @@ TEST(BotBuild, BeginnersLayRowsWithAFreeRowOfCellsBetweenThemAndTheWardensWindTh
                 EXPECT_NEAR(row->second[tree] - row->second[tree - 1], 2 * kCell, kNear) << "side by side";
         }
         EXPECT_GT(Length(WardensWay(game)), 2 * straight) << "the way winds through a maze";
-        Camera::Main()->gameObject().SetPosition(game.scene.theirs.root->Position());
-        game.Frames();
-        game.Shot(Text("/tmp/bot_build_", NameOf(level), ".png"));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "frontend/intro/panel_initializing.h"
 #include "frontend/tutorial/tutorial_manager.h"
-#include "profile/player_data.h"
 #include "opponent/bot_sparthen.h"
+#include "profile/player_data.h"
 #include "progression/story/story_duel_start.h"
 #include "progression/story/story_unlocker.h"
 #include "scenes/balance/story_waves.h"

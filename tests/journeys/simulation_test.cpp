@@ -31,11 +31,11 @@ int Seeds() {
     return asked ? std::max(std::atoi(asked), 1) : kDefaultSeeds;
 }
 
-// A game at the start of the battle, played with that seed.
-using Scene = std::function<std::unique_ptr<Game>(std::uint64_t seed)>;
+// A game at the start of the battle, played with that seed. Shared, so that a battle is destroyed as what it is.
+using Scene = std::function<std::shared_ptr<Game>(std::uint64_t seed)>;
 
-std::unique_ptr<Game> FirstStoryLevel(std::uint64_t seed) {
-    auto game = std::make_unique<Game>(GameOptions{.profile = ProfileWith("{}"), .seed = seed});
+std::shared_ptr<Game> FirstStoryLevel(std::uint64_t seed) {
+    auto game = std::make_shared<Game>(GameOptions{.profile = ProfileWith("{}"), .seed = seed});
     if (SignIn(*game) != "Story") throw DriverError("a new player does not start in the story");
     return game;
 }
@@ -43,7 +43,7 @@ std::unique_ptr<Game> FirstStoryLevel(std::uint64_t seed) {
 // The story level after those won, against the computer.
 Scene StoryLevelAfter(const std::string& won) {
     return [won](std::uint64_t seed) {
-        auto game = std::make_unique<Game>(
+        auto game = std::make_shared<Game>(
             GameOptions{.profile = ProfileWith(R"({"Story": {"GrowSeed": false, )" + won + "}}"), .seed = seed});
         if (SignIn(*game) != "Story") throw DriverError("the player does not start in the story");
         return game;
@@ -52,8 +52,8 @@ Scene StoryLevelAfter(const std::string& won) {
 
 // A battle against a computer profile of that level, with a new player's cards.
 Scene DuelAgainst(BotLvl level) {
-    return [level](std::uint64_t seed) -> std::unique_ptr<Game> {
-        return std::make_unique<Battle>(
+    return [level](std::uint64_t seed) -> std::shared_ptr<Game> {
+        return std::make_shared<Battle>(
             BattleOptions{.add =
                               [level](BattleScene& battle) {
                                   BotChatNoir& rival = AddComputerSide(battle, true, level);
@@ -127,7 +127,7 @@ TEST_P(Simulation, WinsAsOftenAsItShouldInATypicalTime) {
     std::vector<double> durations;
     std::vector<int> livesLeft;  // after the wins
     for (int seed = 1; seed <= seeds; ++seed) {
-        const std::unique_ptr<Game> game = level.scene(seed);
+        const std::shared_ptr<Game> game = level.scene(seed);
         ScriptedPlayer player(*game, seed, level.knobs);
         while (!player.Ended() && Board(*game).time < kLongestBattle) player.Step();
         EXPECT_TRUE(player.Ended()) << "seed " << seed << " still plays after " << Clock(kLongestBattle);

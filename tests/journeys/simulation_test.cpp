@@ -2,7 +2,11 @@
 
 #include <iostream>
 
+#include "battle/base/zivozud_life.h"
+#include "battle/layers.h"
 #include "frontend/intro/panel_initializing.h"
+#include "opponent/bot_sparthen.h"
+#include "platform/pathfinding.h"
 #include "platform/text_format.h"
 #include "progression/story/story_duel_start.h"
 #include "scenes/battle/interface/intro_panel.h"
@@ -64,6 +68,19 @@ Scene DuelAgainst(BotLvl level) {
                           .wardens = {WardenCode::spikeep, WardenCode::steelant, WardenCode::spidone},
                           .game = {.profile = ProfileWith("{}"), .seed = seed}});
     };
+}
+
+// The computer never spends more than it has, and never cuts the way of the player's wardens to its base.
+void ComputerPlaysFair(Game& game, std::uint64_t seed) {
+    constexpr float kReach = 0.15f;
+    game.engine.MakeCurrent();
+    const BotChatNoir* bot = BotChatNoir::botChatNoir;
+    if (!bot || !bot->botPlaying || !bot->botSpawnStart) return;
+    EXPECT_GE(bot->botSparthen->currentSparthen, 0) << "seed " << seed;
+    const Vec2 base = PlayerInfo::playerInfo->myOpponentZivozudLife->gameObject().Position();
+    const Path way = Pathfinding::Graph(Graph::kTheirs).FindPath(bot->botSpawnStart->Position(), base);
+    EXPECT_TRUE(!way.points.empty() && Distance(way.points.back(), base) <= kReach)
+        << "seed " << seed << " at " << Board(game).time << " s";
 }
 
 struct Expectation {
@@ -129,7 +146,10 @@ TEST_P(Simulation, WinsAsOftenAsItShouldInATypicalTime) {
     for (int seed = 1; seed <= seeds; ++seed) {
         const std::shared_ptr<Game> game = level.scene(seed);
         ScriptedPlayer player(*game, seed, level.knobs);
-        while (!player.Ended() && Board(*game).time < kLongestBattle) player.Step();
+        while (!player.Ended() && Board(*game).time < kLongestBattle) {
+            player.Step();
+            ComputerPlaysFair(*game, seed);
+        }
         EXPECT_TRUE(player.Ended()) << "seed " << seed << " still plays after " << Clock(kLongestBattle);
         if (!player.Ended()) continue;
         wins += player.Won();

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "frontend/intro/panel_initializing.h"
+#include "frontend/tutorial/tutorial_manager.h"
 #include "opponent/bot_build.h"
 #include "opponent/bot_spawn.h"
+#include "progression/results/victory.h"
 #include "support/battle.h"
 #include "support/bot_side.h"
 #include "support/sign_in.h"
@@ -93,4 +95,27 @@ TEST(BotController, AStoryBattleAgainstTheComputerIsPresentedAndPlayedAndTheLobb
     game.engine.MakeCurrent();
     ASSERT_TRUE(BotChatNoir::botChatNoir);
     EXPECT_EQ(BotChatNoir::botChatNoir->gameObject().Name(), "Lobby's");
+}
+
+// Each won level leads to the next, and the last of a new player's three to the lobby.
+TEST(BotController, TheStoryGoesFromTheWavesToTheComputerAndOnToTheLobby) {
+    Game game({.profile = ProfileWith(R"({"Story": {"GrowSeed": false}})")});
+    ASSERT_EQ(SignIn(game), "Story");
+    for (const auto& [level, rival] : {std::pair{1, ""}, {2, "Pebble"}, {3, "Sprout"}}) {
+        SCOPED_TRACE(level);
+        game.engine.MakeCurrent();
+        EXPECT_EQ(FindByType<TutorialManager>()->currentLvl, level - 1);
+        EXPECT_EQ(BotChatNoir::Playing() || FindByType<BotChatNoir>(), *rival != 0);
+        if (*rival) {
+            EXPECT_TRUE(game.UntilText(rival, 1));
+        }
+        game.Run(4);
+        game.engine.MakeCurrent();
+        FindByType<Victory>()->ShowVictory(true);  // as the end of the level does
+        ASSERT_TRUE(game.UntilControl("Continue", 6));
+        game.Tap("Continue");
+        game.Frames(3);
+    }
+    EXPECT_TRUE(game.UntilScene("Lobby", 2));
+    EXPECT_TRUE(game.Db("Story/lvl3").AsBool().value_or(false));
 }

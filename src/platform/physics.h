@@ -85,6 +85,7 @@ private:
     Vec2 offset_;
     bool makesContacts_ = false;
     Filing filed_;
+    std::vector<std::uint64_t> partners_;  // the serials of those it has a contact with
     bool awaitsFiling_ = false;
     bool awaitsContacts_ = false;
 };

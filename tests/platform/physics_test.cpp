@@ -168,6 +168,22 @@ TEST_F(ContactTest, AMissileThatAHandlerRemovesHitsOnlyOnce) {
     }
 }
 
+TEST_F(ContactTest, ADestroyedColliderLeavesEachOfItsPartnersAtOnceAndTheRestGoOn) {
+    Watched("old", {}, true);
+    GameObject& middle = Watched("middle", {0.3f, 0}, false);
+    GameObject& young = Watched("young", {0.6f, 0}, true);
+    Step();
+    Destroy(middle);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("old loses middle", "young loses middle"));
+    EXPECT_THAT(Step(), ElementsAre("old holds young", "young holds old"));
+    young.SetPosition({5, 0});
+    EXPECT_THAT(Step(), ElementsAre("old loses young", "young loses old"));
+    young.SetPosition({0.6f, 0});
+    EXPECT_THAT(Step(), ElementsAre("old meets young", "young meets old"));
+    Destroy(young);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("old loses young"));
+}
+
 TEST_F(ContactTest, AHandlerMayDestroyItsOwnObject) {
     GameObject& a = Watched("a", {}, true);
     a.Get<Witness>()->onEnter = [&](Collider&) { Destroy(a); };

@@ -47,7 +47,7 @@ protected:
     // After `WatchMoves`: the object's place in the world has changed since it was last read. The change is still
     // under way, so take note and read the place later.
     virtual void OnMoved() {}
-    void WatchMoves() { gameObject_->watched_ = true; }
+    void WatchMoves();
     virtual void OnLayerChanged() {}
 
     // Contacts of this object's colliders, at the fixed steps.

@@ -145,11 +145,11 @@ private:
     bool activeInHierarchy_ = true;
     bool kept_ = false;
     bool dying_ = false;
-    bool watched_ = false;
 
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> watchers_;  // those to tell when it moves
     RectTransform* rect_ = nullptr;
 
     Vec2 position_;

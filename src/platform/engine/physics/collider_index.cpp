@@ -11,10 +11,11 @@ void ColliderIndex::Remove(Collider& collider) {
     ++departures_;
 }
 
-std::vector<Ref<Collider>> ColliderIndex::TakeChanged() {
+void ColliderIndex::TakeChanged(std::vector<Ref<Collider>>& changed) {
     FileWaiting();
     std::erase_if(changed_, [](const auto& collider) { return !collider; });
-    return std::exchange(changed_, {});
+    changed.clear();
+    std::swap(changed, changed_);
 }
 
 LayerMask ColliderIndex::LayersMakingContacts() const {
@@ -53,6 +54,9 @@ void ColliderIndex::File(Collider& collider) {
     } else {
         tree.MoveProxy(next.proxy, BoundsOf(next.shape), {0, 0});
     }
+    std::vector<Entry>& entries = entries_[TreeOf(next)];
+    if (static_cast<std::size_t>(next.proxy) >= entries.size()) entries.resize(next.proxy + 1);
+    entries[next.proxy] = {next.shape, &collider, &collider.gameObject(), collider.Serial()};
     filed = next;
     NoteChange(collider);
 }

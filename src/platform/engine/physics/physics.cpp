@@ -41,9 +41,13 @@ int Physics::LayerNamed(std::string_view name) {
 
 Ref<Collider> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
     Collider* first = nullptr;
-    PerEngine<ColliderIndex>().ForEachOverlap(Shape::Circle(centre, radius), layers, [&](Collider& met, const Shape&) {
-        if (!first || Rank(&met) < Rank(first)) first = &met;
-    });
+    std::pair<float, std::uint64_t> firstRank;
+    PerEngine<ColliderIndex>().ForEachEntry(Shape::Circle(centre, radius), layers,
+                                            [&](const ColliderIndex::Entry& met) {
+                                                const std::pair rank{met.object->depth, met.serial};
+                                                if (!first || rank < firstRank)
+                                                    std::tie(first, firstRank) = std::pair{met.collider, rank};
+                                            });
     return first;
 }
 

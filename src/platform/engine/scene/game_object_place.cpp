@@ -39,8 +39,6 @@ const Affine& GameObject::ToWorld() const {
 
 void GameObject::Moved() {
     if (std::exchange(toWorldStale_, true)) return;
-    if (watched_) {
-        for (const auto& component : components_) component->OnMoved();
-    }
+    for (Component* watcher : watchers_) watcher->OnMoved();
     for (GameObject* child : children_) child->Moved();
 }

@@ -69,10 +69,16 @@ void World::Run(Phase phase) {
     const int number = static_cast<int>(phase);
     Roll& roll = rolls_[number];
     if (!std::exchange(roll.sorted, true)) SortByAge(roll.components);
-    for (Component* component : roll.components) {
-        if (component && component->running_) (component->*kCalls[number])();
+    // One pass, while the crowd is at hand: those that drop out are dropped behind the call.
+    auto& components = roll.components;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Component* component = components[i]; component && component->running_) (component->*kCalls[number])();
+        if (Component* component = components[i]; !component || component->skips_[number]) continue;
+        if (kept != i) components[kept] = std::move(components[i]);
+        ++kept;
     }
-    std::erase_if(roll.components, [&](const auto& component) { return !component || component->skips_[number]; });
+    components.resize(kept);
 }
 
 void World::Destroy(GameObject& object) {
@@ -103,6 +109,7 @@ void World::Destroy(Component& component) {
 
     GameObject& object = component.gameObject();
     if (object.rect_ == &component) object.rect_ = nullptr;
+    std::erase(object.watchers_, &component);
     const auto place = std::ranges::find(object.components_, &component, &std::unique_ptr<Component>::get);
     destroyed_.push_back(std::move(*place));
     object.components_.erase(place);

@@ -78,6 +78,7 @@ private:
     void OnEnable() final { Refile(); }
     void OnMoved() final { Refile(); }
     void OnLayerChanged() final { Refile(); }
+    void OnDepthChanged() final { Refile(); }
     void OnDisable() final;
     void OnDestroy() final;
     void Refile();

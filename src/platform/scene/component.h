@@ -49,10 +49,12 @@ protected:
     virtual void OnMoved() {}
     void WatchMoves();
     virtual void OnLayerChanged() {}
+    virtual void OnDepthChanged() {}
 
     // Contacts of this object's colliders, at the fixed steps.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    // One that does not override it is not told again.
+    virtual void OnTriggerStay(Collider& /*other*/) { deafToStay_ = true; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
 private:
@@ -80,6 +82,7 @@ private:
     bool started_ = false;
     bool dying_ = false;
     bool skips_[3] = {};
+    bool deafToStay_ = false;
 };
 
 // Takes the component off its object at once. Null is ignored.

@@ -74,7 +74,8 @@ public:
     const Affine& ToWorld() const;
 
     // Decides between colliders when a query wants only one: the lowest wins. Children do not inherit it.
-    float depth = 0;
+    float Depth() const { return depth_; }
+    void SetDepth(float depth);
 
     // Components. Outside a scene builder or a template the new one wakes at once; it starts before its first update.
     template <class T, class... Args>
@@ -126,6 +127,7 @@ public:
 
 private:
     friend class Component;
+    friend class Contacts;
     friend class RectTransform;
     friend class World;
 
@@ -141,6 +143,7 @@ private:
     std::string name_;
     std::string tag_;
     int layer_ = 0;
+    float depth_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool kept_ = false;
@@ -150,6 +153,7 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Component*> watchers_;  // those to tell when it moves
+    std::uint64_t deafToStay_ = 0;      // bit i: `components_[i]` is not told that a contact lasts
     RectTransform* rect_ = nullptr;
 
     Vec2 position_;

@@ -56,7 +56,7 @@ void ColliderIndex::File(Collider& collider) {
     }
     std::vector<Entry>& entries = entries_[TreeOf(next)];
     if (static_cast<std::size_t>(next.proxy) >= entries.size()) entries.resize(next.proxy + 1);
-    entries[next.proxy] = {next.shape, &collider, &collider.gameObject(), collider.Serial()};
+    entries[next.proxy] = {next.shape, &collider, collider.Serial(), collider.gameObject().Depth()};
     filed = next;
     NoteChange(collider);
 }

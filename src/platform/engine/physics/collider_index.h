@@ -17,8 +17,8 @@ public:
     struct Entry {
         Shape shape;
         Collider* collider = nullptr;
-        const GameObject* object = nullptr;
         std::uint64_t serial = 0;
+        float depth = 0;
     };
 
     void FileLater(Collider& collider);

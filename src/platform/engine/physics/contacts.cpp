@@ -10,6 +10,7 @@ namespace {
 
 // Most objects have only a few components; a handler may add or remove some while they are being told.
 constexpr std::size_t kListenersAtHand = 16;
+constexpr std::size_t kDeafBits = 64;
 
 }  // namespace
 
@@ -122,13 +123,20 @@ void Contacts::Report(Side& side, Collider* other, bool touching) {
 
     auto call = &Component::OnTriggerExit;
     if (touching) call = entered ? &Component::OnTriggerStay : &Component::OnTriggerEnter;
-    const auto& components = own->gameObject().Components();
+    GameObject& object = own->gameObject();
+    const auto& components = object.components_;
     std::array<Component*, kListenersAtHand> atHand;
     std::vector<Component*> many;
     if (components.size() > atHand.size()) many.resize(components.size());
     const std::span<Component*> listeners = many.empty() ? std::span(atHand).first(components.size()) : many;
     std::ranges::transform(components, listeners.begin(), &std::unique_ptr<Component>::get);
-    for (Component* listener : listeners) {
-        if (listener->Running() && other->Alive() && due()) (listener->*call)(*other);
+    const std::uint64_t deaf = call == &Component::OnTriggerStay ? object.deafToStay_ : 0;
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        const std::uint64_t bit = i < kDeafBits ? std::uint64_t{1} << i : 0;
+        Component* listener = listeners[i];
+        if ((deaf & bit) != 0 || !listener->Running() || !other->Alive() || !due()) continue;
+        (listener->*call)(*other);
+        const bool stillThere = i < components.size() && components[i].get() == listener;
+        if (listener->deafToStay_ && stillThere) object.deafToStay_ |= bit;
     }
 }

@@ -39,6 +39,11 @@ void GameObject::SetLayer(int layer) {
     for (const auto& component : components_) component->OnLayerChanged();
 }
 
+void GameObject::SetDepth(float depth) {
+    if (std::exchange(depth_, depth) == depth) return;
+    for (const auto& component : components_) component->OnDepthChanged();
+}
+
 void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     RefreshActivity();
@@ -121,6 +126,7 @@ void GameObject::DestroyChildren() {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     if (dying_) throw std::logic_error("a component was added to the destroyed \"" + name_ + "\"");
     Component& added = *components_.emplace_back(std::move(component));
+    deafToStay_ = 0;
     added.gameObject_ = this;
     if (auto* rect = dynamic_cast<RectTransform*>(&added)) {
         rect_ = rect;

@@ -110,6 +110,7 @@ void World::Destroy(Component& component) {
     GameObject& object = component.gameObject();
     if (object.rect_ == &component) object.rect_ = nullptr;
     std::erase(object.watchers_, &component);
+    object.deafToStay_ = 0;
     const auto place = std::ranges::find(object.components_, &component, &std::unique_ptr<Component>::get);
     destroyed_.push_back(std::move(*place));
     object.components_.erase(place);

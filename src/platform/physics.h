@@ -89,6 +89,9 @@ private:
     std::vector<std::uint64_t> partners_;  // the serials of those it has a contact with
     bool awaitsFiling_ = false;
     bool awaitsContacts_ = false;
+    // Where it waits in the index's lists, while it does.
+    std::size_t filingSlot_ = 0;
+    std::size_t contactsSlot_ = 0;
 };
 
 class BoxCollider : public Collider {

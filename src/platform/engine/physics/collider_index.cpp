@@ -2,7 +2,8 @@
 
 void ColliderIndex::FileLater(Collider& collider) {
     collider.awaitsFiling_ = true;
-    waiting_.push_back(collider);
+    collider.filingSlot_ = waiting_.size();
+    waiting_.push_back(&collider);
 }
 
 void ColliderIndex::Remove(Collider& collider) {
@@ -11,9 +12,14 @@ void ColliderIndex::Remove(Collider& collider) {
     ++departures_;
 }
 
-void ColliderIndex::TakeChanged(std::vector<Ref<Collider>>& changed) {
+void ColliderIndex::Forget(Collider& collider) {
+    if (std::exchange(collider.awaitsFiling_, false)) waiting_[collider.filingSlot_] = nullptr;
+    if (std::exchange(collider.awaitsContacts_, false)) changed_[collider.contactsSlot_] = nullptr;
+}
+
+void ColliderIndex::TakeChanged(std::vector<Collider*>& changed) {
     FileWaiting();
-    std::erase_if(changed_, [](const auto& collider) { return !collider; });
+    std::erase(changed_, nullptr);
     changed.clear();
     std::swap(changed, changed_);
 }
@@ -77,5 +83,7 @@ void ColliderIndex::Count(const Collider::Filing& filing, int change) {
 }
 
 void ColliderIndex::NoteChange(Collider& collider) {
-    if (!std::exchange(collider.awaitsContacts_, true)) changed_.push_back(collider);
+    if (std::exchange(collider.awaitsContacts_, true)) return;
+    collider.contactsSlot_ = changed_.size();
+    changed_.push_back(&collider);
 }

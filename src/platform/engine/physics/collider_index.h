@@ -23,6 +23,8 @@ public:
 
     void FileLater(Collider& collider);
     void Remove(Collider& collider);
+    // Before its memory goes.
+    void Forget(Collider& collider);
 
     // Calls `visit(collider, itsShape)` for each one that overlaps `shape`, in no set order. It must change nothing.
     template <class Visit>
@@ -33,8 +35,8 @@ public:
     template <class Visit>
     void ForEachEntry(const Shape& shape, LayerMask layers, Visit visit);
 
-    // Those that came, changed or left since the last call, in place of what `changed` held.
-    void TakeChanged(std::vector<Ref<Collider>>& changed);
+    // Those that came, changed or left since the last call and are not destroyed, in place of what `changed` held.
+    void TakeChanged(std::vector<Collider*>& changed);
     LayerMask LayersMakingContacts() const;
     // How many times a collider was switched off or destroyed.
     std::uint64_t Departures() const { return departures_; }
@@ -56,8 +58,9 @@ private:
     std::array<int, kTreeCount> collidersByTree_{};
     std::uint64_t occupiedTrees_ = 0;
     std::array<int, kLayerCount> contactMakersByLayer_{};
-    std::vector<Ref<Collider>> waiting_;
-    std::vector<Ref<Collider>> changed_;
+    // A destroyed one leaves a null behind.
+    std::vector<Collider*> waiting_;
+    std::vector<Collider*> changed_;
     std::uint64_t departures_ = 0;
 };
 

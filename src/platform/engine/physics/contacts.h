@@ -38,5 +38,5 @@ private:
     // In the order of their serials. Only `Step` adds and erases, and never while a handler runs.
     std::vector<Contact> contacts_;
     std::vector<Contact> found_;  // the pairs that this step met for the first time
-    std::vector<Ref<Collider>> changed_;
+    std::vector<Collider*> changed_;
 };

@@ -83,6 +83,9 @@ private:
     bool dying_ = false;
     bool skips_[3] = {};
     bool deafToStay_ = false;
+    // Its places in the world's rolls of the three phases, while it is on them.
+    std::size_t rollSlots_[3] = {kOffRoll, kOffRoll, kOffRoll};
+    static constexpr std::size_t kOffRoll = ~std::size_t{0};
 };
 
 // Takes the component off its object at once. Null is ignored.

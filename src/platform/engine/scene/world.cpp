@@ -55,28 +55,41 @@ void World::StartNewComponents() {
 }
 
 void World::Enrol(Component& component) {
-    for (Roll& roll : rolls_) {
+    for (int phase = 0; phase < static_cast<int>(rolls_.size()); ++phase) {
+        Roll& roll = rolls_[phase];
         if (!roll.components.empty()) {
             const Component* last = roll.components.back();
             roll.sorted = roll.sorted && last && last->serial_ < component.serial_;
         }
-        roll.components.push_back(component);
+        component.rollSlots_[phase] = roll.components.size();
+        roll.components.push_back(&component);
     }
+}
+
+void World::Sort(Roll& roll, int phase) {
+    std::erase(roll.components, nullptr);
+    std::ranges::sort(roll.components, {}, &Component::serial_);
+    for (std::size_t slot = 0; slot < roll.components.size(); ++slot) roll.components[slot]->rollSlots_[phase] = slot;
 }
 
 void World::Run(Phase phase) {
     constexpr void (Component::*kCalls[])() = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
     const int number = static_cast<int>(phase);
     Roll& roll = rolls_[number];
-    if (!std::exchange(roll.sorted, true)) SortByAge(roll.components);
+    if (!std::exchange(roll.sorted, true)) Sort(roll, number);
     // One pass, while the crowd is at hand: those that drop out are dropped behind the call.
     auto& components = roll.components;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (Component* component = components[i]; component && component->running_) (component->*kCalls[number])();
-        if (Component* component = components[i]; !component || component->skips_[number]) continue;
-        if (kept != i) components[kept] = std::move(components[i]);
-        ++kept;
+        Component* component = components[i];
+        if (!component) continue;
+        if (component->skips_[number]) {
+            component->rollSlots_[number] = Component::kOffRoll;
+            continue;
+        }
+        component->rollSlots_[number] = kept;
+        components[kept++] = component;
     }
     components.resize(kept);
 }
@@ -123,6 +136,10 @@ void World::MarkDying(GameObject& object, std::vector<GameObject*>& dying) {
 }
 
 void World::Forget(Component& component) {
+    for (std::size_t phase = 0; phase < rolls_.size(); ++phase) {
+        const std::size_t slot = std::exchange(component.rollSlots_[phase], Component::kOffRoll);
+        if (slot != Component::kOffRoll) rolls_[phase].components[slot] = nullptr;
+    }
     index.byType.Remove(component);
     component.Expire();
 }

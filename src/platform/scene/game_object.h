@@ -138,6 +138,8 @@ private:
     void RefreshActivity();
     void MarkActivity(std::vector<Ref<Component>>& affected);
     void Moved();
+    // Counts `change` more watchers at and below this object, on it and all above it.
+    void CountWatchers(int change);
 
     std::uint64_t serial_ = 0;
     std::string name_;
@@ -160,8 +162,13 @@ private:
     float rotation_ = 0;
     float yaw_ = 0;
     Vec2 scale_{1, 1};
+    // A child's place is worked out anew when its parent's has been since; only where something watches moves is
+    // it marked at once, so that a crowd's figures are not all visited at every step.
     mutable Affine toWorld_;
-    mutable bool toWorldStale_ = true;  // then so is that of everything below
+    mutable bool toWorldStale_ = true;         // then so is that of everything below that watches moves
+    mutable std::uint64_t worldRevision_ = 0;  // how many times `toWorld_` was worked out
+    mutable std::uint64_t parentRevisionUsed_ = 0;
+    int watchersBelow_ = 0;  // on this object and below it
 };
 
 // Takes the object and all below it out of the game at once. Null is ignored.

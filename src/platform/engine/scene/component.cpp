@@ -13,7 +13,11 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::WatchMoves() {
     auto& watchers = gameObject_->watchers_;
-    if (std::ranges::find(watchers, this) == watchers.end()) watchers.push_back(this);
+    if (std::ranges::find(watchers, this) != watchers.end()) return;
+    watchers.push_back(this);
+    gameObject_->CountWatchers(+1);
+    // From now on every move above reaches it, because nothing above is left marked.
+    gameObject_->ToWorld();
 }
 
 void Component::StartRoutine(Routine routine) {

@@ -79,9 +79,15 @@ void GameObject::SetParent(GameObject* parent, Keep keep) {
     const float rotation = Rotation();
     const Vec2 oldParentScale = parent_ ? parent_->ToWorld().Scale() : Vec2{1, 1};
 
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_->CountWatchers(-watchersBelow_);
+    }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->CountWatchers(watchersBelow_);
+    }
     Moved();
     if (rect_) rect_->Place();
 

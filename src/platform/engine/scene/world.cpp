@@ -98,7 +98,10 @@ void World::Destroy(GameObject& object) {
     if (object.dying_) return;
     std::vector<GameObject*> dying;
     MarkDying(object, dying);
-    if (object.parent_) std::erase(object.parent_->children_, &object);
+    if (object.parent_) {
+        std::erase(object.parent_->children_, &object);
+        object.parent_->CountWatchers(-object.watchersBelow_);
+    }
     const auto components = object.GetAllInChildren<Component>(Among::all);
 
     object.RefreshActivity();
@@ -122,7 +125,8 @@ void World::Destroy(Component& component) {
 
     GameObject& object = component.gameObject();
     if (object.rect_ == &component) object.rect_ = nullptr;
-    std::erase(object.watchers_, &component);
+    // Those above a dying object no longer count what is below it.
+    if (std::erase(object.watchers_, &component) > 0 && !object.dying_) object.CountWatchers(-1);
     object.deafToStay_ = 0;
     const auto place = std::ranges::find(object.components_, &component, &std::unique_ptr<Component>::get);
     destroyed_.push_back(std::move(*place));

@@ -78,6 +78,7 @@ private:
     void OnEnable() final { Refile(); }
     void OnMoved() final { Refile(); }
     void OnLayerChanged() final { Refile(); }
+    void OnDepthChanged() final { Refile(); }
     void OnDisable() final;
     void OnDestroy() final;
     void Refile();
@@ -85,8 +86,12 @@ private:
     Vec2 offset_;
     bool makesContacts_ = false;
     Filing filed_;
+    std::vector<std::uint64_t> partners_;  // the serials of those it has a contact with
     bool awaitsFiling_ = false;
     bool awaitsContacts_ = false;
+    // Where it waits in the index's lists, while it does.
+    std::size_t filingSlot_ = 0;
+    std::size_t contactsSlot_ = 0;
 };
 
 class BoxCollider : public Collider {

@@ -62,9 +62,12 @@ TEST(Physics, QueriesGoByDepthThenAgeAndSeeEveryChangeAtOnce) {
     Collider& old = Ball("old", {});
     Collider& young = Ball("young", {}, 9);
     Collider& front = Ball("front", {});
-    front.gameObject().depth = -1;
+    front.gameObject().SetDepth(-1);
     EXPECT_THAT(NamesAt({}), ElementsAre("front", "old", "young"));
     EXPECT_EQ(Physics::OverlapPoint({}), &front);
+    young.gameObject().SetDepth(-2);
+    EXPECT_EQ(Physics::OverlapPoint({}), &young);
+    young.gameObject().SetDepth(0);
 
     old.gameObject().SetLayer(9);
     EXPECT_EQ(Physics::OverlapPoint({}, LayerMask::Named("Wardens")), &old);
@@ -166,6 +169,36 @@ TEST_F(ContactTest, AMissileThatAHandlerRemovesHitsOnlyOnce) {
         Destroy(first);
         Destroy(second);
     }
+}
+
+TEST_F(ContactTest, ADestroyedColliderLeavesEachOfItsPartnersAtOnceAndTheRestGoOn) {
+    Watched("old", {}, true);
+    GameObject& middle = Watched("middle", {0.3f, 0}, false);
+    GameObject& young = Watched("young", {0.6f, 0}, true);
+    Step();
+    Destroy(middle);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("old loses middle", "young loses middle"));
+    EXPECT_THAT(Step(), ElementsAre("old holds young", "young holds old"));
+    young.SetPosition({5, 0});
+    EXPECT_THAT(Step(), ElementsAre("old loses young", "young loses old"));
+    young.SetPosition({0.6f, 0});
+    EXPECT_THAT(Step(), ElementsAre("old meets young", "young meets old"));
+    Destroy(young);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("old loses young"));
+}
+
+TEST_F(ContactTest, ComponentsAddedOrRemovedWhileTwoTouchHearThatTheContactLasts) {
+    struct Quiet : Component {};
+    GameObject& a = Watched("a", {}, true);
+    Component& quiet = a.Add<Quiet>();
+    a.Add<Witness>(log);
+    Ball("b", {0.5f, 0});
+    EXPECT_THAT(Step(), ElementsAre("a meets b", "a meets b"));
+    EXPECT_THAT(Step(), ElementsAre("a holds b", "a holds b"));
+    Destroy(&quiet);
+    EXPECT_THAT(Step(), ElementsAre("a holds b", "a holds b"));
+    a.Add<Witness>(log);
+    EXPECT_THAT(Step(), ElementsAre("a holds b", "a holds b", "a holds b"));
 }
 
 TEST_F(ContactTest, AHandlerMayDestroyItsOwnObject) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "support/stage.h"
@@ -129,6 +130,28 @@ TEST(Scene, NewParentKeepsTheWorldPlace) {
     EXPECT_NEAR(tree.ToWorld().Scale().x, 1, 1e-5);
     ground.SetPosition({5, 40});
     EXPECT_LT(Distance(tree.Position(), {6, 42}), 1e-4);
+}
+
+// Places below are worked out when read, and only watchers are told at once.
+TEST(Scene, EveryPlaceBelowFollowsEachMoveAbove) {
+    Stage stage;
+    GameObject& root = GameObject::Create("root");
+    GameObject& middle = root.AddChild("middle", {1, 0});
+    GameObject& leaf = middle.AddChild("leaf", {0, 1});
+    EXPECT_LT(Distance(leaf.Position(), {1, 1}), 1e-5);
+    root.SetPosition({10, 0});
+    EXPECT_LT(Distance(middle.Position(), {11, 0}), 1e-5);
+    root.SetRotation(90);
+    EXPECT_LT(Distance(leaf.Position(), {9, 1}), 1e-5);
+    middle.SetLocalPosition({2, 0});
+    EXPECT_LT(Distance(leaf.Position(), {9, 2}), 1e-5);
+
+    root.SetPosition({20, 0});
+    auto& collider = leaf.Add<CircleCollider>(0.1f);
+    EXPECT_EQ(Physics::OverlapPoint({19, 2}), &collider);
+    root.SetPosition({30, 0});
+    EXPECT_EQ(Physics::OverlapPoint({29, 2}), &collider);
+    EXPECT_FALSE(Physics::OverlapPoint({19, 2}));
 }
 
 TEST(Routine, RunsAtOnceFollowsGameTimeAndStopsWithItsObjectOnly) {

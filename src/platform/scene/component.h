@@ -47,12 +47,14 @@ protected:
     // After `WatchMoves`: the object's place in the world has changed since it was last read. The change is still
     // under way, so take note and read the place later.
     virtual void OnMoved() {}
-    void WatchMoves() { gameObject_->watched_ = true; }
+    void WatchMoves();
     virtual void OnLayerChanged() {}
+    virtual void OnDepthChanged() {}
 
     // Contacts of this object's colliders, at the fixed steps.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    // One that does not override it is not told again.
+    virtual void OnTriggerStay(Collider& /*other*/) { deafToStay_ = true; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
 private:
@@ -80,6 +82,10 @@ private:
     bool started_ = false;
     bool dying_ = false;
     bool skips_[3] = {};
+    bool deafToStay_ = false;
+    // Its places in the world's rolls of the three phases, while it is on them.
+    std::size_t rollSlots_[3] = {kOffRoll, kOffRoll, kOffRoll};
+    static constexpr std::size_t kOffRoll = ~std::size_t{0};
 };
 
 // Takes the component off its object at once. Null is ignored.

@@ -74,7 +74,8 @@ public:
     const Affine& ToWorld() const;
 
     // Decides between colliders when a query wants only one: the lowest wins. Children do not inherit it.
-    float depth = 0;
+    float Depth() const { return depth_; }
+    void SetDepth(float depth);
 
     // Components. Outside a scene builder or a template the new one wakes at once; it starts before its first update.
     template <class T, class... Args>
@@ -126,6 +127,7 @@ public:
 
 private:
     friend class Component;
+    friend class Contacts;
     friend class RectTransform;
     friend class World;
 
@@ -136,28 +138,37 @@ private:
     void RefreshActivity();
     void MarkActivity(std::vector<Ref<Component>>& affected);
     void Moved();
+    // Counts `change` more watchers at and below this object, on it and all above it.
+    void CountWatchers(int change);
 
     std::uint64_t serial_ = 0;
     std::string name_;
     std::string tag_;
     int layer_ = 0;
+    float depth_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool kept_ = false;
     bool dying_ = false;
-    bool watched_ = false;
 
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> watchers_;  // those to tell when it moves
+    std::uint64_t deafToStay_ = 0;      // bit i: `components_[i]` is not told that a contact lasts
     RectTransform* rect_ = nullptr;
 
     Vec2 position_;
     float rotation_ = 0;
     float yaw_ = 0;
     Vec2 scale_{1, 1};
+    // A child's place is worked out anew when its parent's has been since; only where something watches moves is
+    // it marked at once, so that a crowd's figures are not all visited at every step.
     mutable Affine toWorld_;
-    mutable bool toWorldStale_ = true;  // then so is that of everything below
+    mutable bool toWorldStale_ = true;         // then so is that of everything below that watches moves
+    mutable std::uint64_t worldRevision_ = 0;  // how many times `toWorld_` was worked out
+    mutable std::uint64_t parentRevisionUsed_ = 0;
+    int watchersBelow_ = 0;  // on this object and below it
 };
 
 // Takes the object and all below it out of the game at once. Null is ignored.

@@ -7,6 +7,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnDestroy() {
+    PerEngine<ColliderIndex>().Forget(*this);
     PerEngine<Contacts>().EndAllOf(*this);
 }
 

@@ -2,7 +2,8 @@
 
 void ColliderIndex::FileLater(Collider& collider) {
     collider.awaitsFiling_ = true;
-    waiting_.push_back(collider);
+    collider.filingSlot_ = waiting_.size();
+    waiting_.push_back(&collider);
 }
 
 void ColliderIndex::Remove(Collider& collider) {
@@ -11,10 +12,16 @@ void ColliderIndex::Remove(Collider& collider) {
     ++departures_;
 }
 
-std::vector<Ref<Collider>> ColliderIndex::TakeChanged() {
+void ColliderIndex::Forget(Collider& collider) {
+    if (std::exchange(collider.awaitsFiling_, false)) waiting_[collider.filingSlot_] = nullptr;
+    if (std::exchange(collider.awaitsContacts_, false)) changed_[collider.contactsSlot_] = nullptr;
+}
+
+void ColliderIndex::TakeChanged(std::vector<Collider*>& changed) {
     FileWaiting();
-    std::erase_if(changed_, [](const auto& collider) { return !collider; });
-    return std::exchange(changed_, {});
+    std::erase(changed_, nullptr);
+    changed.clear();
+    std::swap(changed, changed_);
 }
 
 LayerMask ColliderIndex::LayersMakingContacts() const {
@@ -53,6 +60,9 @@ void ColliderIndex::File(Collider& collider) {
     } else {
         tree.MoveProxy(next.proxy, BoundsOf(next.shape), {0, 0});
     }
+    std::vector<Entry>& entries = entries_[TreeOf(next)];
+    if (static_cast<std::size_t>(next.proxy) >= entries.size()) entries.resize(next.proxy + 1);
+    entries[next.proxy] = {next.shape, &collider, collider.Serial(), collider.gameObject().Depth()};
     filed = next;
     NoteChange(collider);
 }
@@ -73,5 +83,7 @@ void ColliderIndex::Count(const Collider::Filing& filing, int change) {
 }
 
 void ColliderIndex::NoteChange(Collider& collider) {
-    if (!std::exchange(collider.awaitsContacts_, true)) changed_.push_back(collider);
+    if (std::exchange(collider.awaitsContacts_, true)) return;
+    collider.contactsSlot_ = changed_.size();
+    changed_.push_back(&collider);
 }

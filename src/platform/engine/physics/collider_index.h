@@ -13,15 +13,30 @@
 // have never moved in a tree of their own, where they do not slow the others.
 class ColliderIndex {
 public:
+    // What a query reads of a filed collider, kept side by side so that a crowd is looked through quickly.
+    struct Entry {
+        Shape shape;
+        Collider* collider = nullptr;
+        std::uint64_t serial = 0;
+        float depth = 0;
+    };
+
     void FileLater(Collider& collider);
     void Remove(Collider& collider);
+    // Before its memory goes.
+    void Forget(Collider& collider);
 
     // Calls `visit(collider, itsShape)` for each one that overlaps `shape`, in no set order. It must change nothing.
     template <class Visit>
-    void ForEachOverlap(const Shape& shape, LayerMask layers, Visit visit);
+    void ForEachOverlap(const Shape& shape, LayerMask layers, Visit visit) {
+        ForEachEntry(shape, layers, [&](const Entry& entry) { visit(*entry.collider, entry.shape); });
+    }
+    // The same, as `visit(entry)`.
+    template <class Visit>
+    void ForEachEntry(const Shape& shape, LayerMask layers, Visit visit);
 
-    // Those that came, changed or left since the last call.
-    std::vector<Ref<Collider>> TakeChanged();
+    // Those that came, changed or left since the last call and are not destroyed, in place of what `changed` held.
+    void TakeChanged(std::vector<Collider*>& changed);
     LayerMask LayersMakingContacts() const;
     // How many times a collider was switched off or destroyed.
     std::uint64_t Departures() const { return departures_; }
@@ -39,24 +54,27 @@ private:
     void NoteChange(Collider& collider);
 
     std::array<b2DynamicTree, kTreeCount> trees_;
+    std::array<std::vector<Entry>, kTreeCount> entries_;  // by proxy
     std::array<int, kTreeCount> collidersByTree_{};
     std::uint64_t occupiedTrees_ = 0;
     std::array<int, kLayerCount> contactMakersByLayer_{};
-    std::vector<Ref<Collider>> waiting_;
-    std::vector<Ref<Collider>> changed_;
+    // A destroyed one leaves a null behind.
+    std::vector<Collider*> waiting_;
+    std::vector<Collider*> changed_;
     std::uint64_t departures_ = 0;
 };
 
 template <class Visit>
-void ColliderIndex::ForEachOverlap(const Shape& shape, LayerMask layers, Visit visit) {
+void ColliderIndex::ForEachEntry(const Shape& shape, LayerMask layers, Visit visit) {
     struct Query {
         bool QueryCallback(int proxy) {
-            auto& collider = *static_cast<Collider*>(tree.GetUserData(proxy));
-            if (collider.filed_.shape.Overlaps(shape)) visit(collider, collider.filed_.shape);
+            const Entry& entry = entries[proxy];
+            if (entry.shape.Overlaps(shape)) visit(entry);
             return true;
         }
 
         const b2DynamicTree& tree;
+        const std::vector<Entry>& entries;
         const Shape& shape;
         Visit& visit;
     };
@@ -65,7 +83,8 @@ void ColliderIndex::ForEachOverlap(const Shape& shape, LayerMask layers, Visit v
     const b2AABB bounds = BoundsOf(shape);
     const std::uint64_t trees = layers.bits | std::uint64_t{layers.bits} << kLayerCount;
     for (std::uint64_t left = trees & occupiedTrees_; left != 0; left &= left - 1) {
-        Query query{trees_[std::countr_zero(left)], shape, visit};
+        const int tree = std::countr_zero(left);
+        Query query{trees_[tree], entries_[tree], shape, visit};
         query.tree.Query(&query, bounds);
     }
 }

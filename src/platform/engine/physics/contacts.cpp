@@ -1,7 +1,18 @@
 #include "platform/engine/physics/contacts.h"
 
+#include <algorithm>
+#include <span>
+
 #include "platform/engine/physics/collider_index.h"
 #include "platform/per_engine.h"
+
+namespace {
+
+// Most objects have only a few components; a handler may add or remove some while they are being told.
+constexpr std::size_t kListenersAtHand = 16;
+constexpr std::size_t kDeafBits = 64;
+
+}  // namespace
 
 void Contacts::Ignore(LayerMask these, LayerMask those) {
     for (int layer = 0; layer < kLayerCount; ++layer) {
@@ -12,34 +23,41 @@ void Contacts::Ignore(LayerMask these, LayerMask those) {
 
 void Contacts::Step() {
     FindTouching();
-    for (auto& [serials, contact] : contacts_) {
+    // By index: a handler may end contacts, though it never adds or erases one.
+    for (std::size_t i = 0; i < contacts_.size(); ++i) {
+        Contact& contact = contacts_[i];
         auto& [older, younger] = contact.sides;
         Report(older, younger.collider, contact.touching);
         Report(younger, older.collider, contact.touching);
     }
-    std::erase_if(contacts_, [](const auto& entry) { return !entry.second.touching; });
+    EraseParted();
 }
 
 void Contacts::EndAllOf(Collider& destroyed) {
-    for (auto& [serials, contact] : contacts_) {
-        if (serials.first != destroyed.Serial() && serials.second != destroyed.Serial()) continue;
-        contact.touching = false;
-        Report(contact.sides[serials.first == destroyed.Serial() ? 1 : 0], &destroyed, false);
+    std::vector<Serials> ending;
+    ending.reserve(destroyed.partners_.size());
+    for (std::uint64_t partner : destroyed.partners_) ending.push_back(std::minmax(partner, destroyed.Serial()));
+    std::ranges::sort(ending);
+    for (const Serials& serials : ending) {
+        Contact* contact = Find(serials);
+        if (!contact) continue;
+        contact->touching = false;
+        Report(contact->sides[serials.first == destroyed.Serial() ? 1 : 0], &destroyed, false);
     }
 }
 
 // A pair of which neither has changed stays as it was.
 void Contacts::FindTouching() {
     auto& index = PerEngine<ColliderIndex>();
-    const auto changed = index.TakeChanged();
-    for (auto& [serials, contact] : contacts_) {
+    index.TakeChanged(changed_);
+    for (Contact& contact : contacts_) {
         for (const Side& side : contact.sides) {
             if (!side.collider || side.collider->awaitsContacts_) contact.touching = false;
         }
     }
 
     const LayerMask makingContacts = index.LayersMakingContacts();
-    for (Collider* collider : changed) {
+    for (Collider* collider : changed_) {
         collider->awaitsContacts_ = false;
         if (!collider->Running()) continue;
         const LayerMask candidates = collider->MakesContacts() ? LayerMask::All() : makingContacts;
@@ -51,12 +69,48 @@ void Contacts::FindTouching() {
             collider->Serial() < other.Serial() ? Touch(*collider, other) : Touch(other, *collider);
         });
     }
+    AddFound();
 }
 
 void Contacts::Touch(Collider& older, Collider& younger) {
-    const auto [entry, added] = contacts_.try_emplace({older.Serial(), younger.Serial()});
-    if (added) entry->second.sides = {Side{older}, Side{younger}};
-    entry->second.touching = true;
+    const Serials serials{older.Serial(), younger.Serial()};
+    if (Contact* known = Find(serials)) {
+        known->touching = true;
+    } else {
+        found_.push_back({serials, {Side{older}, Side{younger}}, true});
+    }
+}
+
+void Contacts::AddFound() {
+    if (found_.empty()) return;
+    std::ranges::sort(found_, {}, &Contact::serials);
+    const auto [end, last] = std::ranges::unique(found_, {}, &Contact::serials);
+    found_.erase(end, last);
+    for (Contact& contact : found_) {
+        auto& [older, younger] = contact.sides;
+        older.collider->partners_.push_back(contact.serials.second);
+        younger.collider->partners_.push_back(contact.serials.first);
+    }
+    const auto middle = static_cast<std::ptrdiff_t>(contacts_.size());
+    contacts_.insert(contacts_.end(), std::make_move_iterator(found_.begin()), std::make_move_iterator(found_.end()));
+    found_.clear();
+    std::inplace_merge(contacts_.begin(), contacts_.begin() + middle, contacts_.end(),
+                       [](const Contact& a, const Contact& b) { return a.serials < b.serials; });
+}
+
+void Contacts::EraseParted() {
+    std::erase_if(contacts_, [](const Contact& contact) {
+        if (contact.touching) return false;
+        auto& [older, younger] = contact.sides;
+        if (older.collider) std::erase(older.collider->partners_, contact.serials.second);
+        if (younger.collider) std::erase(younger.collider->partners_, contact.serials.first);
+        return true;
+    });
+}
+
+Contacts::Contact* Contacts::Find(Serials serials) {
+    const auto found = std::ranges::lower_bound(contacts_, serials, {}, &Contact::serials);
+    return found != contacts_.end() && found->serials == serials ? &*found : nullptr;
 }
 
 // Any handler may destroy or switch off either collider; nobody then hears that the two touch.
@@ -69,10 +123,20 @@ void Contacts::Report(Side& side, Collider* other, bool touching) {
 
     auto call = &Component::OnTriggerExit;
     if (touching) call = entered ? &Component::OnTriggerStay : &Component::OnTriggerEnter;
-    std::vector<Component*> listeners;
-    listeners.reserve(own->gameObject().Components().size());
-    for (const auto& component : own->gameObject().Components()) listeners.push_back(component.get());
-    for (Component* listener : listeners) {
-        if (listener->Running() && other->Alive() && due()) (listener->*call)(*other);
+    GameObject& object = own->gameObject();
+    const auto& components = object.components_;
+    std::array<Component*, kListenersAtHand> atHand;
+    std::vector<Component*> many;
+    if (components.size() > atHand.size()) many.resize(components.size());
+    const std::span<Component*> listeners = many.empty() ? std::span(atHand).first(components.size()) : many;
+    std::ranges::transform(components, listeners.begin(), &std::unique_ptr<Component>::get);
+    const std::uint64_t deaf = call == &Component::OnTriggerStay ? object.deafToStay_ : 0;
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        const std::uint64_t bit = i < kDeafBits ? std::uint64_t{1} << i : 0;
+        Component* listener = listeners[i];
+        if ((deaf & bit) != 0 || !listener->Running() || !other->Alive() || !due()) continue;
+        (listener->*call)(*other);
+        const bool stillThere = i < components.size() && components[i].get() == listener;
+        if (listener->deafToStay_ && stillThere) object.deafToStay_ |= bit;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/physics.h"
 
@@ -15,20 +15,28 @@ public:
     void EndAllOf(Collider& destroyed);
 
 private:
+    using Serials = std::pair<std::uint64_t, std::uint64_t>;  // the older first
+
     struct Side {
         Ref<Collider> collider;
         bool entered = false;
     };
     struct Contact {
+        Serials serials;
         std::array<Side, 2> sides;  // the older first
         bool touching = false;
     };
 
     void FindTouching();
     void Touch(Collider& older, Collider& younger);
+    void AddFound();
+    void EraseParted();
+    Contact* Find(Serials serials);
     static void Report(Side& side, Collider* other, bool touching);
 
     std::array<LayerMask, kLayerCount> ignored_;
-    // Only `Step` adds and erases, and never while a handler runs.
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> contacts_;
+    // In the order of their serials. Only `Step` adds and erases, and never while a handler runs.
+    std::vector<Contact> contacts_;
+    std::vector<Contact> found_;  // the pairs that this step met for the first time
+    std::vector<Collider*> changed_;
 };

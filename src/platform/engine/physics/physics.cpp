@@ -12,8 +12,10 @@ struct LayerNames {
     std::array<std::string, kLayerCount> byLayer;
 };
 
-std::pair<float, std::uint64_t> Rank(const Collider* collider) {
-    return {collider->gameObject().depth, collider->Serial()};
+using Rank = std::pair<float, std::uint64_t>;
+
+Rank RankOf(const ColliderIndex::Entry& entry) {
+    return {entry.depth, entry.serial};
 }
 
 }  // namespace
@@ -40,18 +42,22 @@ int Physics::LayerNamed(std::string_view name) {
 }
 
 Ref<Collider> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
-    Collider* first = nullptr;
-    PerEngine<ColliderIndex>().ForEachOverlap(Shape::Circle(centre, radius), layers, [&](Collider& met, const Shape&) {
-        if (!first || Rank(&met) < Rank(first)) first = &met;
+    const ColliderIndex::Entry* first = nullptr;
+    PerEngine<ColliderIndex>().ForEachEntry(Shape::Circle(centre, radius), layers, [&](const auto& met) {
+        if (!first || RankOf(met) < RankOf(*first)) first = &met;
     });
-    return first;
+    return first ? first->collider : nullptr;
 }
 
 std::vector<Ref<Collider>> Physics::OverlapCircleAll(Vec2 centre, float radius, LayerMask layers) {
+    std::vector<std::pair<Rank, Collider*>> met;
+    PerEngine<ColliderIndex>().ForEachEntry(Shape::Circle(centre, radius), layers, [&](const auto& entry) {
+        met.emplace_back(RankOf(entry), entry.collider);
+    });
+    std::ranges::sort(met);
     std::vector<Ref<Collider>> all;
-    PerEngine<ColliderIndex>().ForEachOverlap(Shape::Circle(centre, radius), layers,
-                                              [&](Collider& met, const Shape&) { all.push_back(met); });
-    std::ranges::sort(all, {}, Rank);
+    all.reserve(met.size());
+    for (const auto& [rank, collider] : met) all.push_back(collider);
     return all;
 }
 

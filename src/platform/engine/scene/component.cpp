@@ -1,5 +1,7 @@
 #include "platform/scene/component.h"
 
+#include <algorithm>
+
 #include "platform/engine/scene/routine_runner.h"
 #include "platform/engine/scene/world.h"
 #include "platform/per_engine.h"
@@ -7,6 +9,15 @@
 void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     Reconcile();
+}
+
+void Component::WatchMoves() {
+    auto& watchers = gameObject_->watchers_;
+    if (std::ranges::find(watchers, this) != watchers.end()) return;
+    watchers.push_back(this);
+    gameObject_->CountWatchers(+1);
+    // From now on every move above reaches it, because nothing above is left marked.
+    gameObject_->ToWorld();
 }
 
 void Component::StartRoutine(Routine routine) {

@@ -39,6 +39,11 @@ void GameObject::SetLayer(int layer) {
     for (const auto& component : components_) component->OnLayerChanged();
 }
 
+void GameObject::SetDepth(float depth) {
+    if (std::exchange(depth_, depth) == depth) return;
+    for (const auto& component : components_) component->OnDepthChanged();
+}
+
 void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     RefreshActivity();
@@ -74,9 +79,15 @@ void GameObject::SetParent(GameObject* parent, Keep keep) {
     const float rotation = Rotation();
     const Vec2 oldParentScale = parent_ ? parent_->ToWorld().Scale() : Vec2{1, 1};
 
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_->CountWatchers(-watchersBelow_);
+    }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->CountWatchers(watchersBelow_);
+    }
     Moved();
     if (rect_) rect_->Place();
 
@@ -121,6 +132,7 @@ void GameObject::DestroyChildren() {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     if (dying_) throw std::logic_error("a component was added to the destroyed \"" + name_ + "\"");
     Component& added = *components_.emplace_back(std::move(component));
+    deafToStay_ = 0;
     added.gameObject_ = this;
     if (auto* rect = dynamic_cast<RectTransform*>(&added)) {
         rect_ = rect;

@@ -28,10 +28,14 @@ void GameObject::SetRotation(float degrees) {
 }
 
 const Affine& GameObject::ToWorld() const {
+    const Affine* parentToWorld = parent_ ? &parent_->ToWorld() : nullptr;
+    if (parent_ && parent_->worldRevision_ != parentRevisionUsed_) toWorldStale_ = true;
     if (toWorldStale_) {
         const float narrowing = yaw_ == 0 ? 1 : Vec2::AtAngle(yaw_).x;
         const Affine local = Affine::Of(position_, rotation_, {scale_.x * narrowing, scale_.y});
-        toWorld_ = parent_ ? parent_->ToWorld() * local : local;
+        toWorld_ = parentToWorld ? *parentToWorld * local : local;
+        parentRevisionUsed_ = parent_ ? parent_->worldRevision_ : 0;
+        ++worldRevision_;
         toWorldStale_ = false;
     }
     return toWorld_;
@@ -39,8 +43,13 @@ const Affine& GameObject::ToWorld() const {
 
 void GameObject::Moved() {
     if (std::exchange(toWorldStale_, true)) return;
-    if (watched_) {
-        for (const auto& component : components_) component->OnMoved();
+    for (Component* watcher : watchers_) watcher->OnMoved();
+    if (watchersBelow_ == static_cast<int>(watchers_.size())) return;
+    for (GameObject* child : children_) {
+        if (child->watchersBelow_ > 0) child->Moved();
     }
-    for (GameObject* child : children_) child->Moved();
+}
+
+void GameObject::CountWatchers(int change) {
+    for (GameObject* object = this; object; object = object->parent_) object->watchersBelow_ += change;
 }

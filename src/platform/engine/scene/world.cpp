@@ -55,31 +55,53 @@ void World::StartNewComponents() {
 }
 
 void World::Enrol(Component& component) {
-    for (Roll& roll : rolls_) {
+    for (int phase = 0; phase < static_cast<int>(rolls_.size()); ++phase) {
+        Roll& roll = rolls_[phase];
         if (!roll.components.empty()) {
             const Component* last = roll.components.back();
             roll.sorted = roll.sorted && last && last->serial_ < component.serial_;
         }
-        roll.components.push_back(component);
+        component.rollSlots_[phase] = roll.components.size();
+        roll.components.push_back(&component);
     }
+}
+
+void World::Sort(Roll& roll, int phase) {
+    std::erase(roll.components, nullptr);
+    std::ranges::sort(roll.components, {}, &Component::serial_);
+    for (std::size_t slot = 0; slot < roll.components.size(); ++slot) roll.components[slot]->rollSlots_[phase] = slot;
 }
 
 void World::Run(Phase phase) {
     constexpr void (Component::*kCalls[])() = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
     const int number = static_cast<int>(phase);
     Roll& roll = rolls_[number];
-    if (!std::exchange(roll.sorted, true)) SortByAge(roll.components);
-    for (Component* component : roll.components) {
-        if (component && component->running_) (component->*kCalls[number])();
+    if (!std::exchange(roll.sorted, true)) Sort(roll, number);
+    // One pass, while the crowd is at hand: those that drop out are dropped behind the call.
+    auto& components = roll.components;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Component* component = components[i]; component && component->running_) (component->*kCalls[number])();
+        Component* component = components[i];
+        if (!component) continue;
+        if (component->skips_[number]) {
+            component->rollSlots_[number] = Component::kOffRoll;
+            continue;
+        }
+        component->rollSlots_[number] = kept;
+        components[kept++] = component;
     }
-    std::erase_if(roll.components, [&](const auto& component) { return !component || component->skips_[number]; });
+    components.resize(kept);
 }
 
 void World::Destroy(GameObject& object) {
     if (object.dying_) return;
     std::vector<GameObject*> dying;
     MarkDying(object, dying);
-    if (object.parent_) std::erase(object.parent_->children_, &object);
+    if (object.parent_) {
+        std::erase(object.parent_->children_, &object);
+        object.parent_->CountWatchers(-object.watchersBelow_);
+    }
     const auto components = object.GetAllInChildren<Component>(Among::all);
 
     object.RefreshActivity();
@@ -103,6 +125,9 @@ void World::Destroy(Component& component) {
 
     GameObject& object = component.gameObject();
     if (object.rect_ == &component) object.rect_ = nullptr;
+    // Those above a dying object no longer count what is below it.
+    if (std::erase(object.watchers_, &component) > 0 && !object.dying_) object.CountWatchers(-1);
+    object.deafToStay_ = 0;
     const auto place = std::ranges::find(object.components_, &component, &std::unique_ptr<Component>::get);
     destroyed_.push_back(std::move(*place));
     object.components_.erase(place);
@@ -115,6 +140,10 @@ void World::MarkDying(GameObject& object, std::vector<GameObject*>& dying) {
 }
 
 void World::Forget(Component& component) {
+    for (std::size_t phase = 0; phase < rolls_.size(); ++phase) {
+        const std::size_t slot = std::exchange(component.rollSlots_[phase], Component::kOffRoll);
+        if (slot != Component::kOffRoll) rolls_[phase].components[slot] = nullptr;
+    }
     index.byType.Remove(component);
     component.Expire();
 }

@@ -29,13 +29,14 @@ public:
     void FreeDestroyed();
 
 private:
-    // The started components that take part in one phase.
+    // The started components that take part in one phase. A destroyed one leaves a null behind.
     struct Roll {
-        std::vector<Ref<Component>> components;
+        std::vector<Component*> components;
         bool sorted = true;
     };
 
     void Enrol(Component& component);
+    void Sort(Roll& roll, int phase);
     std::vector<Ref<GameObject>> Roots() const;
     static void MarkDying(GameObject& object, std::vector<GameObject*>& dying);
     void Forget(Component& component);

@@ -47,7 +47,7 @@ void BuildWarden(GameObject& warden, const std::string& rig, bool flies) {
         warden.Add<CreepsMotor>();
     } else {
         warden.Add<PathAgent>();
-        warden.depth = -1;  // trees pick walkers first, so a flier never holds up one that cannot hit it
+        warden.SetDepth(-1);  // trees pick walkers first, so a flier never holds up one that cannot hit it
     }
 
     auto& life = warden.Add<LifeSystem>();

@@ -49,8 +49,7 @@ constexpr ThinkPeriod kThinkPeriods[] = {
 }  // namespace
 
 bool BotBuild::InBattle() const {
-    const Ref<PlayerInfo> battle = PlayerInfo::playerInfo.Get();
-    return battle && battle == battle_ && !battle->battleEnded && BotChatNoir::botChatNoir;
+    return battle_.OnGoing() && BotChatNoir::botChatNoir;
 }
 
 void BotBuild::InitializeBotBuilder() {
@@ -65,8 +64,7 @@ void BotBuild::InitializeBotBuilder() {
         return Log::Warning("BotBuild lacks a grid, a path start, a probe, a wallet or its trees");
     }
     // Wiring the same battle twice keeps what has grown.
-    if (battle != battle_) StartAfresh();
-    battle_ = battle;
+    if (battle_.Begin()) StartAfresh();
     dtPlacer = ground->FindBelow(kProbeName);
     GridInitialization();
     Log::Info("BotBuild=>Start to initializeBotBuilder()");

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/player_info.h"
+#include "opponent/bot_battle.h"
 #include "opponent/bot_player.h"
 #include "platform/geometry.h"
 #include "platform/scene.h"
@@ -138,7 +139,7 @@ private:
     std::optional<Vec2> FindWellSpot();
     void GrowDefendingTree(int selectedTree, Vec2 spot, int xMin, int xMax, int yMin, int yMax);
 
-    Ref<PlayerInfo> battle_;      // of the last set-up
+    BotBattle battle_;            // of the last set-up
     Ref<PlayerInfo> gridBattle_;  // for which the occupancy grid was made
     std::optional<Candidate> candidate_;
     Vec2 lastCandidate_;  // where the last probe test stood, for the next row change

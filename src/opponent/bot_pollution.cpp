@@ -29,12 +29,9 @@ void BotPollution::StartAfresh() {
 
 // Only a battle that is being played drains the reserve.
 void BotPollution::Update() {
-    const Ref<PlayerInfo> battle = PlayerInfo::playerInfo.Get();
+    const PlayerInfo* battle = PlayerInfo::playerInfo.Get();
     if (!battle || battle->battleEnded) return;
-    if (battle != battle_) {
-        battle_ = battle;
-        StartAfresh();
-    }
+    if (battle_.Begin()) StartAfresh();
     sinceDrain_ += Time::DeltaTime();
     if (sinceDrain_ >= kDrainSeconds) {
         sinceDrain_ = 0;

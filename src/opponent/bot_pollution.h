@@ -1,8 +1,7 @@
 #pragma once
 
+#include "opponent/bot_battle.h"
 #include "platform/scene.h"
-
-class PlayerInfo;
 
 // The computer's hidden pollution reserve: its trees drain it every second, and below 70 % on a full ground it orders
 // a purifying well.
@@ -24,7 +23,7 @@ private:
     // Every battle starts from a full reserve that nothing drains yet.
     void StartAfresh();
 
-    Ref<PlayerInfo> battle_;
+    BotBattle battle_;
     float sinceDrain_ = 0;
     float timer_ = 0;
     bool canBuild_ = false;  // a well-order permit is there

@@ -43,6 +43,23 @@ Sent Queued() {
     return queued;
 }
 
+// A battle whose computer plays at that level, with warden kinds of those costs and that many grown trees. A lasting
+// side outlives the battle, as the lobby's does.
+struct PlannerBattle {
+    PlannerBattle(std::initializer_list<float> costs, int trees, BotLvl level, bool lasting = false)
+        : game({.add = [this, lasting](BattleScene&) {
+              if (!side.planner) side = AddBotSide(lasting);
+          }}) {
+        kinds = Kinds(costs);
+        GrowBotTrees(game, side, trees);
+        Arm(side, kinds, level);
+    }
+
+    std::deque<EnnemyData> kinds;
+    BotSide side;
+    Battle game;
+};
+
 int Total(const Sent& sent) {
     int total = 0;
     for (const auto& [code, count] : sent) total += count;
@@ -85,12 +102,8 @@ TEST(BotSpawn, EachLevelOrdersWhatItsWalletPaysAndPaysOnlyForTheWardensThatLeave
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        std::deque<EnnemyData> kinds;
-        BotSide side;
-        Battle game({.add = [&](BattleScene&) { side = AddBotSide(); }});
-        kinds = Kinds(test.costs);
-        GrowBotTrees(game, side, test.trees);
-        Arm(side, kinds, test.level);
+        PlannerBattle battle(test.costs, test.trees, test.level);
+        auto& [kinds, side, game] = battle;
         side.wallet->currentSparthen = 0;
         side.planner->InitializeBotSpawner();
         game.Run(test.readyAfter);
@@ -106,12 +119,8 @@ TEST(BotSpawn, EachLevelOrdersWhatItsWalletPaysAndPaysOnlyForTheWardensThatLeave
 }
 
 TEST(BotSpawn, APlannerThatTheNetworkDrivesNeverStarts) {
-    std::deque<EnnemyData> kinds;
-    BotSide side;
-    Battle game({.add = [&](BattleScene&) { side = AddBotSide(); }});
-    kinds = Kinds({});
-    GrowBotTrees(game, side, 5);
-    Arm(side, kinds, BotLvl::youngBuds);
+    PlannerBattle battle({}, 5, BotLvl::youngBuds);
+    auto& [kinds, side, game] = battle;
     side.planner->useNetwork = true;
     side.wallet->currentSparthen = 500;
     side.planner->InitializeBotSpawner();
@@ -121,12 +130,8 @@ TEST(BotSpawn, APlannerThatTheNetworkDrivesNeverStarts) {
 }
 
 TEST(BotSpawn, EachKindWaitsItsOwnCoolDownFromTheStartAndAfterEachOrder) {
-    std::deque<EnnemyData> kinds;
-    BotSide side;
-    Battle game({.add = [&](BattleScene&) { side = AddBotSide(); }});
-    kinds = Kinds({});
-    GrowBotTrees(game, side, 5);
-    Arm(side, kinds, BotLvl::youngBuds);
+    PlannerBattle battle({}, 5, BotLvl::youngBuds);
+    auto& [kinds, side, game] = battle;
     side.wallet->currentSparthen = 100000;
     side.planner->InitializeBotSpawner();
     const double start = Board(game).time;
@@ -152,14 +157,8 @@ TEST(BotSpawn, EachKindWaitsItsOwnCoolDownFromTheStartAndAfterEachOrder) {
 }
 
 TEST(BotSpawn, EveryBattleStartsAfreshAndNothingIsSentOutsideOne) {
-    std::deque<EnnemyData> kinds;
-    BotSide side;
-    Battle game({.add = [&](BattleScene&) {
-        if (!side.planner) side = AddBotSide(true);
-    }});
-    kinds = Kinds({});
-    GrowBotTrees(game, side, 5);
-    Arm(side, kinds, BotLvl::youngBuds);
+    PlannerBattle battle({}, 5, BotLvl::youngBuds, true);
+    auto& [kinds, side, game] = battle;
     side.wallet->currentSparthen = 100000;
     side.planner->InitializeBotSpawner();
     side.planner->InitializeBotSpawner();  // wired twice

@@ -6,11 +6,7 @@
 #include "battle/wardens/life_system.h"
 #include "frontend/audio/audio_manager.h"
 
-void NaturesBlessing::Start() {
-    const SpellData& data = *Get<SpellData>();
-    radius = data.radius;
-    ownerId = data.ownerId;
-    duration = data.spellDuration;
+void NaturesBlessing::Cast() {
     BurnWarden();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "battle/spells/spell_data.h"
 #include "platform/audio.h"
 #include "platform/pathfinding.h"
 
 // The blessing: the caster's own walking wardens in its circle move faster for the spell's duration.
-class NaturesBlessing : public Component {
+class NaturesBlessing : public CastSpell {
 public:
     static constexpr float kSpeedFactor = 1.6f;
 
@@ -12,14 +13,11 @@ public:
     AudioClip benedictionSound;
 
 private:
-    void Start() override;
+    void Cast() override;
     void Update() override;
     void BurnWarden();
     Routine StopPower();
 
-    float duration = 0;
-    int ownerId = 1;
-    float radius = 0;
     std::vector<Ref<PathAgent>> myWarden;
     std::vector<Ref<GameObject>> benedictionInstant;  // in the order of `myWarden`
 };

@@ -8,11 +8,7 @@
 #include "battle/trees/select_place.h"
 #include "frontend/audio/audio_manager.h"
 
-void Nova::Start() {
-    const SpellData& data = *Get<SpellData>();
-    radius = data.radius;
-    ownerID = data.ownerId;
-    duration = data.spellDuration;
+void Nova::Cast() {
     AudioManager::audioManager->PlayThisAudioClip(iceSound, 1);
     FreezeDT();
     StartRoutine(Unfreeze());
@@ -24,7 +20,7 @@ void Nova::FreezeDT() {
     for (const Ref<Collider>& found :
          Physics::OverlapCircleAll(gameObject().Position(), radius, LayerMask::Of(Layer::kObstacle))) {
         const SelectPlace* tree = found->gameObject().GetInParent<SelectPlace>();
-        if (!tree || tree->ownerId == ownerID || !seen.insert(tree).second) continue;
+        if (!tree || tree->ownerId == ownerId || !seen.insert(tree).second) continue;
         GameObject& object = tree->gameObject();
         Frost::Freeze(object);
         frozenTrees.push_back(object);

@@ -6,11 +6,7 @@
 #include "frontend/audio/audio_manager.h"
 #include "platform/log.h"
 
-void ScutisFire::Start() {
-    const SpellData& data = *Get<SpellData>();
-    radius = data.radius;
-    ownerId = data.ownerId;
-    duration = data.spellDuration;
+void ScutisFire::Cast() {
     BurnWarden();
 }
 

@@ -29,3 +29,22 @@ public:
     float radius = 0;
     int ownerId = 1;
 };
+
+// A spell that has been cast: it reads its circle, caster and duration when it first runs, then acts.
+class CastSpell : public Component {
+protected:
+    virtual void Cast() = 0;
+
+    float duration = 0;
+    int ownerId = 1;
+    float radius = 0;
+
+private:
+    void Start() override {
+        const SpellData& data = *Get<SpellData>();
+        radius = data.radius;
+        ownerId = data.ownerId;
+        duration = data.spellDuration;
+        Cast();
+    }
+};

@@ -77,8 +77,11 @@ void WaveManagement::CountDown() {
         tmpWaveCD->text.clear();
         return;
     }
+    // The text changes once a second, not every frame.
+    const std::pair shown{waveNumb, static_cast<int>(std::fmod(timeLeft, kSecondsInAMinute))};
+    if (std::exchange(shownCountdown_, shown) == shown && !tmpWaveCD->text.empty()) return;
     tmpWaveCD->text = Text('(', waveNumb, '/', maxNumbWave, ')', TextLocaliserUI::TranslateDynamically("waveIn_id"),
-                           ": ", static_cast<int>(std::fmod(timeLeft, kSecondsInAMinute)));
+                           ": ", shown.second);
 }
 
 void WaveManagement::Spawn() {

@@ -62,4 +62,5 @@ private:
     Ref<PlayerInfo> playerInfo;
     Ref<GameObject> OpponentSpawnFile;
     std::map<std::pair<int, WardenCode>, int> sentOfKind_;  // by owner and code, to number the wardens
+    std::pair<int, int> shownCountdown_{-1, -1};            // waves started, and seconds
 };

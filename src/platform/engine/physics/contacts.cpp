@@ -125,12 +125,13 @@ void Contacts::Report(Side& side, Collider* other, bool touching) {
     if (touching) call = entered ? &Component::OnTriggerStay : &Component::OnTriggerEnter;
     GameObject& object = own->gameObject();
     const auto& components = object.components_;
+    const std::uint64_t deaf = call == &Component::OnTriggerStay ? object.deafToStay_ : 0;
+    if (components.size() < kDeafBits && deaf == (std::uint64_t{1} << components.size()) - 1) return;
     std::array<Component*, kListenersAtHand> atHand;
     std::vector<Component*> many;
     if (components.size() > atHand.size()) many.resize(components.size());
     const std::span<Component*> listeners = many.empty() ? std::span(atHand).first(components.size()) : many;
     std::ranges::transform(components, listeners.begin(), &std::unique_ptr<Component>::get);
-    const std::uint64_t deaf = call == &Component::OnTriggerStay ? object.deafToStay_ : 0;
     for (std::size_t i = 0; i < listeners.size(); ++i) {
         const std::uint64_t bit = i < kDeafBits ? std::uint64_t{1} << i : 0;
         Component* listener = listeners[i];

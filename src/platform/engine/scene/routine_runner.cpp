@@ -8,16 +8,18 @@ void RoutineRunner::Start(Component& owner, Routine routine) {
 
 void RoutineRunner::ResumeDue() {
     const std::int64_t frame = Time::FrameCount();
-    for (Running& running : running_) {
-        if (running.lastFrame == frame || Ended(running)) continue;
+    // By index, since those it starts join the end; they have run their first step already.
+    for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
+        Running& running = running_[i];
+        if (running.lastFrame == frame) continue;
         running.lastFrame = frame;
         running.waited += running.wait.scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime();
-        if (running.waited >= running.wait.seconds) Resume(running, running.routine);
+        if (running.waited >= running.wait.seconds && !Ended(running)) Resume(running, running.routine);
     }
 }
 
 void RoutineRunner::DropEnded() {
-    running_.remove_if(Ended);
+    std::erase_if(running_, Ended);
 }
 
 bool RoutineRunner::Ended(const Running& running) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
+#include <deque>
 
 #include "platform/scene/component.h"
 
@@ -26,5 +26,6 @@ private:
     static bool Ended(const Running& running);
     static void Resume(Running& running, Routine& routine);
 
-    std::list<Running> running_;
+    // A deque keeps the one being resumed in place while it starts others.
+    std::deque<Running> running_;
 };

@@ -77,6 +77,11 @@ const wire::Player& Session::Player() const {
     return *player_;
 }
 
+template <class RoomAsk>
+wire::Answer Session::Handle(const RoomAsk&) {
+    throw Denied("this backend has no room service yet");
+}
+
 wire::Answer Session::Handle(const wire::Hello& hello) {
     Require(hello.protocol == wire::kProtocol, "this backend speaks protocol " + std::to_string(wire::kProtocol));
     return wire::Done{};

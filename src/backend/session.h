@@ -43,6 +43,9 @@ private:
     wire::Answer Handle(const wire::ReportScore& report);
     wire::Answer Handle(const wire::LoadScores& load);
     wire::Answer Handle(const wire::LogEvent& event);
+    // The room service's requests.
+    template <class RoomAsk>
+    wire::Answer Handle(const RoomAsk& ask);
 
     wire::Answer Admit(const wire::Player& player);
     // Refuses the request when nobody is signed in.

@@ -52,6 +52,10 @@ public:
         Unsigned(text.size(), kCountBytes);
         bytes += text;
     }
+    void Put(const Bytes& raw) {
+        Unsigned(raw.data.size(), kCountBytes);
+        bytes += raw.data;
+    }
     void Put(const DataNode& node) { Put(node.value); }
     void Put(const DataNode::Entries& entries) {
         Unsigned(entries.size(), kCountBytes);
@@ -100,6 +104,7 @@ public:
     void Get(std::int64_t& number) { number = Unsigned(kNumberBytes); }
     void Get(double& number) { Check(number = std::bit_cast<double>(Unsigned(kNumberBytes))); }
     void Get(std::string& text) { Check(text = Take(Unsigned(kCountBytes))); }
+    void Get(Bytes& raw) { raw.data = Take(Unsigned(kCountBytes)); }
     void Get(DataNode& node) {
         Get(node.value);
         if (!std::holds_alternative<DataNode::Entries>(node.value)) return;

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "wire/data_node.h"
+#include "wire/room_messages.h"
 
 // What a game and its backend say to each other: see docs/protocol.md. `Fields` lists a message's parts for the codec,
 // and its place in `Ask` or `Answer` is its tag, so new kinds go at the end.
@@ -75,7 +76,9 @@ struct LogEvent {
 };
 
 using Ask = std::variant<Hello, Prove, SignIn, SignInAs, FetchConfig, Read, Listen, StopListening, Commit,
-                         ReportProgress, LoadUnlocked, ReportScore, LoadScores, LogEvent>;
+                         ReportProgress, LoadUnlocked, ReportScore, LoadScores, LogEvent, EnterRooms, JoinLobby,
+                         LeaveLobby, CreateRoom, JoinRoom, JoinRandomRoom, LeaveRoom, SetRoomOpen, SetNickname,
+                         RaiseEvent, CallRemote, CreateObject, DestroyObject, LoadRoomScene>;
 
 struct Done {};
 struct Refusal {
@@ -118,7 +121,8 @@ struct Score {
 };
 using Scores = std::vector<Score>;
 
-using Answer = std::variant<Done, Refusal, Proven, Player, DataNode, Committed, Unlocked, Scores>;
+using Answer = std::variant<Done, Refusal, Proven, Player, DataNode, Committed, Unlocked, Scores, RoomState,
+                            RoomRefusal, RoomNews>;
 
 struct Request {
     std::int64_t id = 0;

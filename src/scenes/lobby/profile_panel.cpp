@@ -4,6 +4,7 @@
 #include "frontend/menus/ui_controller.h"
 #include "profile/account/player_google_id_auth.h"
 #include "profile/player_loader.h"
+#include "scenes/lobby/hearts_well.h"
 #include "scenes/widgets/dialog.h"
 
 namespace {
@@ -79,6 +80,7 @@ void AddProfilePanel(GameObject& screen) {
     loader.seedQtyTxt = AddCurrency(currencies, "Seeds", "icons/seed", 165);
     loader.waterQtyTxt = AddCurrency(currencies, "Drops", "icons/water", 165);
 
+    AddHeartsWell(bar);
     Button& badge = AddBadge(bar, loader);
     auto& navigation = badge.gameObject().Add<MenuNav>();
     navigation.panelToOpen = {AddProfileDialog(screen, loader).RectOrNull()};

@@ -31,15 +31,6 @@ Button& AddBlankButton(GameObject& parent, std::string name, const Place& place,
     return MakeButton(AddPanel(parent, std::move(name), kSprites[static_cast<int>(tone)], place).gameObject());
 }
 
-// Gives the fill.
-Image& AddBar(GameObject& parent, const Place& place, Color color) {
-    Image& track = AddPanel(parent, "Track", "ui/bar_track", place);
-    Image& fill = AddPanel(track.gameObject(), "Fill", "ui/bar_fill", Place::Fill(kBarRim));
-    track.raycastTarget = fill.raycastTarget = false;
-    fill.color = color;
-    return fill;
-}
-
 void BuildDropdownItem(GameObject& item) {
     Place::Sized({item.Parent()->RectOrNull()->Size().x - 2 * kListMargin, Theme::kTouchSize}).ApplyTo(item);
     item.Add<Image>(Sprite::Load("ui/row"));
@@ -70,6 +61,14 @@ void AddPopup(Dropdown& dropdown) {
 }
 
 }  // namespace
+
+Image& AddBar(GameObject& parent, const Place& place, Color color) {
+    Image& track = AddPanel(parent, "Track", "ui/bar_track", place);
+    Image& fill = AddPanel(track.gameObject(), "Fill", "ui/bar_fill", Place::Fill(kBarRim));
+    track.raycastTarget = fill.raycastTarget = false;
+    fill.color = color;
+    return fill;
+}
 
 Button& MakeButton(GameObject& object) {
     auto& button = object.Add<Button>();

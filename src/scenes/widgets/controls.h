@@ -16,6 +16,8 @@ Button& AddIconButton(GameObject& parent, std::string name, const std::string& i
 Button& MakeButton(GameObject& object);
 
 Slider& AddSlider(GameObject& parent, std::string name, const Place& place);
+// A track and its fill, which it gives; nothing to press.
+Image& AddBar(GameObject& parent, const Place& place, Color color);
 Slider& AddProgressBar(GameObject& parent, std::string name, const Place& place, Color color = Theme::kLeaf);
 Dropdown& AddDropdown(GameObject& parent, std::string name, std::vector<std::string> options, const Place& place);
 TextField& AddTextField(GameObject& parent, std::string name, const Words& placeholder, const Place& place);

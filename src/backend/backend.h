@@ -4,6 +4,7 @@
 
 #include "backend/data_tree.h"
 #include "backend/listeners.h"
+#include "backend/rooms/room_service.h"
 
 // What the sessions of one backend share. It and they belong to one thread.
 struct Backend {
@@ -14,9 +15,11 @@ struct Backend {
     const BackendConfig config;
     const std::unique_ptr<Store> store;
     const Clock now = SystemTime;
+    const std::string region = "built-in";
     // For the operator: what went wrong on this side.
     const std::function<void(const std::string&)> report = [](const std::string&) {};
 
     DataTree tree{config, *store};
     Listeners listeners;
+    RoomService rooms{region, now};
 };

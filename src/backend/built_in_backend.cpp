@@ -33,7 +33,16 @@ void BuiltInBackend::Wake() {
 }
 
 void BuiltInBackend::Work(std::stop_token stop) {
-    for (std::unique_lock lock(mutex_); wake_.wait(lock, stop, [this] { return woken_; }); lock.lock()) {
+    const auto woken = [this] { return woken_; };
+    for (std::unique_lock lock(mutex_);; lock.lock()) {
+        // The rooms' times run out also while no game says anything.
+        if (const auto due = backend_.rooms.NextDue()) {
+            const auto wait = std::chrono::milliseconds(*due - Backend::SystemTime());
+            wake_.wait_until(lock, stop, std::chrono::steady_clock::now() + wait, woken);
+        } else {
+            wake_.wait(lock, stop, woken);
+        }
+        if (stop.stop_requested()) return;
         woken_ = false;
         lock.unlock();
         Serve();
@@ -41,6 +50,7 @@ void BuiltInBackend::Work(std::stop_token stop) {
 }
 
 void BuiltInBackend::Serve() {
+    backend_.rooms.Expire();
     {
         const std::lock_guard lock(mutex_);
         guests_.splice(guests_.end(), arrivals_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/rooms/room_rules.h"
 #include "wire/codec.h"
 #include "wire/plain_text.h"
 #include "wire/secrets.h"
@@ -36,9 +37,11 @@ Session::Session(Backend& backend, wire::Peer& peer, Privileges privileges)
 
 Session::~Session() {
     for (const auto& [request, handle] : listening_) backend_.listeners.Remove(handle);
+    if (roomLink_) backend_.rooms.End(*roomLink_);
 }
 
 void Session::Receive(std::string_view message) {
+    answering_ = true;
     try {
         const auto request = wire::Decode<wire::Request>(message);
         request_ = request.id;
@@ -52,6 +55,12 @@ void Session::Receive(std::string_view message) {
         // The commits that follow a failed one must not overtake it.
         HangUp(Cause::storage, error.what());
     }
+    answering_ = false;
+    for (wire::RoomNews& news : std::exchange(held_, {})) Tell(std::move(news));
+}
+
+void Session::Tell(wire::RoomNews news) {
+    answering_ ? held_.push_back(std::move(news)) : Reply(roomStream_, std::move(news));
 }
 
 void Session::RefuseUnread(const std::string& reason) {
@@ -77,9 +86,20 @@ const wire::Player& Session::Player() const {
     return *player_;
 }
 
+wire::Answer Session::Handle(const wire::EnterRooms& enter) {
+    const wire::Player& player = Player();
+    Require(!roomLink_, "this connection has entered the room service already");
+    const std::string objection = room_rules::ObjectionToNickname(enter.nickname);
+    Require(objection.empty(), objection);
+    roomLink_ = backend_.rooms.Enter(player, enter.nickname, [this](wire::RoomNews news) { Tell(std::move(news)); });
+    roomStream_ = request_;
+    return wire::RoomNews{wire::Welcome{backend_.rooms.Region()}};
+}
+
 template <class RoomAsk>
-wire::Answer Session::Handle(const RoomAsk&) {
-    throw Denied("this backend has no room service yet");
+wire::Answer Session::Handle(const RoomAsk& ask) {
+    Require(roomLink_.has_value(), "this connection has not entered the room service");
+    return backend_.rooms.Handle(*roomLink_, ask);
 }
 
 wire::Answer Session::Handle(const wire::Hello& hello) {

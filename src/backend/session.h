@@ -43,7 +43,8 @@ private:
     wire::Answer Handle(const wire::ReportScore& report);
     wire::Answer Handle(const wire::LoadScores& load);
     wire::Answer Handle(const wire::LogEvent& event);
-    // The room service's requests.
+    wire::Answer Handle(const wire::EnterRooms& enter);
+    // The room service's other requests.
     template <class RoomAsk>
     wire::Answer Handle(const RoomAsk& ask);
 
@@ -51,6 +52,8 @@ private:
     // Refuses the request when nobody is signed in.
     const wire::Player& Player() const;
     void Reply(std::int64_t request, wire::Answer answer);
+    // On the stream of the room service, after the answer to the request that brought it.
+    void Tell(wire::RoomNews news);
     void HangUp(wire::Refusal::Cause cause, const std::string& reason);
 
     Backend& backend_;
@@ -60,4 +63,8 @@ private:
     std::optional<wire::Player> player_;
     std::map<std::int64_t, Listeners::Handle> listening_;  // by request
     std::int64_t request_ = 0;                             // the one being answered
+    bool answering_ = false;
+    std::optional<RoomService::Link> roomLink_;
+    std::int64_t roomStream_ = 0;  // the request that entered the room service
+    std::vector<wire::RoomNews> held_;
 };

@@ -58,6 +58,13 @@ fs::path OwnCertificate(const fs::path& folder) {
     return file;
 }
 
+// Its rooms live in this process alone, so each server is a region of its own.
+std::string HostName() {
+    std::array<char, 256> name{};
+    gethostname(name.data(), name.size() - 1);
+    return name.data();
+}
+
 void Complain(const std::string& problem) {
     std::cerr.clear();
     std::cerr << kProgram << ": " << problem << '\n';
@@ -68,8 +75,10 @@ void Serve(Options options) {
     // A closed log or a file at its size limit is an error of that write, not the server's end.
     for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
 
-    Backend backend{
-        .config = BackendConfig::Load(options.config), .store = OpenSqliteStore(options.dataDir), .report = Complain};
+    Backend backend{.config = BackendConfig::Load(options.config),
+                    .store = OpenSqliteStore(options.dataDir),
+                    .region = HostName(),
+                    .report = Complain};
     if (options.tls.certificate.empty()) options.tls.certificate = OwnCertificate(options.dataDir);
     if (options.tls.key.empty()) options.tls.key = options.tls.certificate;
     ServeOverTls(backend, options.tls, [](const wire::Address& address, const std::string& fingerprint) {

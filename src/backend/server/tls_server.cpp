@@ -109,7 +109,17 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
     asio::signal_set stop(io, SIGTERM, SIGINT);
     stop.async_wait([&](const asio::error_code&, int) { io.stop(); });
     Doorway doorway(io, options.address, context, backend);
+    // The rooms' times run out also while no game says anything.
+    asio::steady_timer alarm(io);
+    backend.rooms.SetAlarm([&](std::int64_t due) {
+        alarm.expires_after(std::chrono::milliseconds(due - backend.now()));
+        alarm.async_wait([&](const asio::error_code& canceled) {
+            if (!canceled) backend.rooms.Expire();
+        });
+    });
     onListening({options.address.host, doorway.Port()},
                 wire::Fingerprint(SSL_CTX_get0_certificate(context.native_handle())));
     io.run();
+    // The connections that end with `io` must not set it.
+    backend.rooms.SetAlarm(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "profile/cards/item_data.h"
 
 class GridVorl;
+class MultiSpawn;
 class PathShower;
 class SelectPlace;
 class Sparthen;
@@ -16,6 +17,8 @@ public:
     AudioClip cantBuildhere;
     bool sendAnalytics = false;  // reports each build as a step of the tutorial
     Ref<WarAchievement> warAchievement;
+    Ref<MultiSpawn> multiSpawn;  // online: each grown tree is told to the other board, under an id
+    int treeCount = 0;           // trees grown online: the counts in their ids
 
     Ref<GameObject> selectedTower;  // still the built tree after a build
     bool UIconfirmClick = false;    // a tree has been built; the tutorial clears it
@@ -29,6 +32,7 @@ public:
 private:
     void Start() override;
     void Grow(GameObject& tree);
+    void Announce(GameObject& tree);
     void DropPreview();
     void SayNo();
     void EL_OnEventPathBlocked(const SelectPlace& removed);

@@ -83,6 +83,8 @@ void UIconfirm::Announce(GameObject& tree) {
     }
     SelectPlace& place = *tree.Get<SelectPlace>();
     place.treeId = BatchNumbering::Id(owner, static_cast<int>(code), ++treeCount);
+    if (theNetView && multiSpawn->link)
+        multiSpawn->link->Rpc(*theNetView, "RPC_UpdateAstar", Rooms::Receivers::all, true, {});
     const Vec2 at = tree.LocalPosition();
     multiSpawn->RE_IwantToGrow(owner, code, place.treeId, {at.x, at.y, 0}, tree, bonusDmg);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rooms.h"
 #include "platform/ui.h"
 #include "profile/cards/item_data.h"
 
@@ -19,6 +20,7 @@ public:
     Ref<WarAchievement> warAchievement;
     Ref<MultiSpawn> multiSpawn;  // online: each grown tree is told to the other board, under an id
     int treeCount = 0;           // trees grown online: the counts in their ids
+    Ref<NetView> theNetView;     // online: the local ground anchor's, through which every board rescans its paths
 
     Ref<GameObject> selectedTower;  // still the built tree after a build
     bool UIconfirmClick = false;    // a tree has been built; the tutorial clears it

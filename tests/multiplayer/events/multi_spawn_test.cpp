@@ -241,7 +241,13 @@ TEST(RoomEvents, TheOtherPlayersTreeStandsOnItsCellBlocksTheWayAtOnceAndFollowsI
 
 TEST(RoomEvents, AnOwnTreeIsToldUnderItsIdWithItsUpgradeAndItsRemovalAlsoByTheLateCheck) {
     OnlineBoard seat(1);
+    seat.game.engine.MakeCurrent();
+    FindByType<UIconfirm>()->theNetView = seat.game.scene.mine.root->Add<NetView>();
     ASSERT_TRUE(Build(seat.game, TreeCode::arrowTree, {2, 4}));
+    ASSERT_EQ(seat.room->calls.size(), 1u);
+    EXPECT_EQ(seat.room->calls.front().method, "RPC_UpdateAstar");
+    EXPECT_EQ(seat.room->calls.front().receivers, Receivers::all);
+    EXPECT_TRUE(seat.room->calls.front().buffered);
     ASSERT_EQ(seat.room->Of(kIGrowTree).size(), 1u);
     const FakeRoom::Raised grown = seat.room->Of(kIGrowTree).front();
     EXPECT_EQ(grown.receivers, Receivers::others);

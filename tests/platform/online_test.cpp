@@ -9,6 +9,7 @@
 #include "platform/backend_link.h"
 #include "platform/device.h"
 #include "platform/game_services.h"
+#include "platform/online/connection.h"
 #include "platform/remote_config.h"
 #include "platform/text_format.h"
 #include "support/client.h"
@@ -306,6 +307,31 @@ TEST(Online, TheCheckFailsWhileWritesCannotBeKeptOnTheDevice) {
     EXPECT_THAT(game.Await(Database::CheckDependencies()).Error(), HasSubstr("No space left"));
     fs::remove(obstacle);
     EXPECT_FALSE(game.Await(Database::CheckDependencies()).Failed());
+}
+
+TEST(Online, AStreamIsAnsweredOnItsLinkAloneAndTellsASilentLossFromAFailure) {
+    for (const bool silent : {false, true}) {
+        Client game;
+        game.SignIn();
+        Connection& connection = PerEngine<Connection>();
+        std::vector<std::string> heard;
+        connection.Place({.ask = wire::Listen{{game.Own("n")}},
+                          .onAnswer =
+                              [&](const wire::Answer& answer) {
+                                  const auto* value = std::get_if<DataNode>(&answer);
+                                  heard.push_back(value ? ToJson(*value) : std::get<wire::Refusal>(answer).reason);
+                              },
+                          .kind = Connection::Kind::stream});
+        game.Put("n", "1");
+        silent ? game.NetDelay(5) : game.NetDown();
+        game.Run(6);
+        game.NetDelay(0);
+        game.NetUp();
+        game.Put("n", "2");
+        game.Run(1);
+        EXPECT_THAT(heard, ElementsAre("null", "1", HasSubstr("lost")));
+        EXPECT_EQ(connection.LostToSilence(), silent);
+    }
 }
 
 }  // namespace

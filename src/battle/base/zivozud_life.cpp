@@ -1,5 +1,7 @@
 #include "battle/base/zivozud_life.h"
 
+#include <cmath>
+
 #include "battle/base/battle_result.h"
 #include "battle/layers.h"
 #include "battle/panels/ui_close.h"
@@ -12,6 +14,8 @@
 #include "frontend/text/system_info_txt.h"
 #include "frontend/text/text_localiser_ui.h"
 #include "frontend/tutorial/tutorial_manager.h"
+#include "multiplayer/events/multi_spawn.h"
+#include "multiplayer/events/net_content.h"
 #include "opponent/bot_chat_noir.h"
 #include "platform/log.h"
 #include "progression/results/defeat.h"
@@ -23,6 +27,7 @@ constexpr float kHurtSeconds = 0.5f;
 constexpr float kAlarmPauseSeconds = 5;
 constexpr float kEndMoveSeconds = 3;
 constexpr float kEndCameraSize = 13;
+constexpr auto kLostLifeCall = "RPC_ReduceHealthBar";
 
 WatchEnnemyBase& Watch() {
     return *PlayerInfo::Ui(WatchEnnemyBase::kObjectName).Get<WatchEnnemyBase>();
@@ -34,6 +39,13 @@ void ZivozudLife::Start() {
     if (!opponentZivozud) opponentZivozud = PlayerInfo::playerInfo->myOpponentZivozudLife;
     audioSource = AddAudioSource(gameObject());
     SetLives(Health);
+    theNetView = Get<NetView>();
+    if (!multiSpawn || !multiSpawn->link || !theNetView) return;
+    multiSpawn->link->OnRpc(*theNetView, kLostLifeCall, this,
+                            [this](const NetValues& arguments, const Rooms::Player& sender) {
+                                if (const auto lives = ReadContent<float>(arguments))
+                                    RPC_ReduceHealthBar(std::get<0>(*lives), sender.actorNumber);
+                            });
 }
 
 void ZivozudLife::SetLives(float lives) {
@@ -44,13 +56,35 @@ void ZivozudLife::SetLives(float lives) {
 
 void ZivozudLife::OnTriggerEnter(Collider& other) {
     if (other.gameObject().Layer() != Layer::OfWardens(OpponentOf(ownerID))) return;
-    other.gameObject().GetInChildren<LifeSystem>()->Remove();
-    ReduceHealthBar();
+    LifeSystem& warden = *other.gameObject().GetInChildren<LifeSystem>();
+    if (!MultiSpawn::Drives(multiSpawn)) {
+        warden.Remove();
+        return ReduceHealthBar();
+    }
+    // The other board's copy of the warden waits for this owner's word.
+    if (ownerID != PlayerInfo::playerInfo->ownerId || warden.ennemyIsDead) return;
+    warden.ennemyIsDead = true;
+    multiSpawn->RE_KillIt(warden.spawnPrefabStruc->wardenUniqueID);
+    TellLostLife();
+}
+
+void ZivozudLife::TellLostLife() {
+    if (!theNetView) return RPC_ReduceHealthBar(ennemyCurrentHealth, ownerID);
+    multiSpawn->link->Rpc(*theNetView, kLostLifeCall, Rooms::Receivers::all, true, {ennemyCurrentHealth});
+}
+
+void ZivozudLife::RPC_ReduceHealthBar(float ennemyCurrentHealth_i, int senderActor) {
+    if (senderActor != ownerID || !std::isfinite(ennemyCurrentHealth_i) || ennemyIsDead) return;
+    LoseLifeTo(std::clamp(ennemyCurrentHealth_i - 1, 0.f, Health));
 }
 
 void ZivozudLife::ReduceHealthBar() {
+    LoseLifeTo(ennemyCurrentHealth - 1);
+}
+
+void ZivozudLife::LoseLifeTo(float lives) {
     if (PlayerInfo::playerInfo->battleEnded) return;
-    SetLives(ennemyCurrentHealth - 1);
+    SetLives(lives);
     if (ennemyCurrentHealth <= 0) return Fall();
     objectToDestroy->Play(0, "Hurt", false);
     objectToDestroy->Queue(0, "Idle", true);

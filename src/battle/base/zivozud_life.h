@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/audio.h"
+#include "platform/rooms.h"
 #include "platform/skeleton.h"
 #include "platform/ui.h"
+
+class MultiSpawn;
 
 // A side's base. Each warden that reaches it costs one life; when a base has none left the local player's ends the
 // battle, and has its result shown and written once.
@@ -24,6 +27,9 @@ public:
     AudioClip deathClip;
     AudioClip musicLoose;
 
+    // Online, where each base's owner alone decides its lives and tells the other board through the base's view.
+    Ref<MultiSpawn> multiSpawn;
+
     Ref<ZivozudLife> opponentZivozud;
     float ennemyCurrentHealth = 0;
     bool ennemyIsDead = false;
@@ -31,13 +37,17 @@ public:
     // Loses one life.
     void ReduceHealthBar();
     void SetLives(float lives);
+    // The owner's word that the base had `lives` and has lost one; nobody else's counts.
+    void RPC_ReduceHealthBar(float ennemyCurrentHealth_i, int senderActor);
 
 private:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     bool EndsTheBattle() const { return !IA && !bot; }
+    void LoseLifeTo(float lives);
     void FeelTheLoss();
+    void TellLostLife();
     void Fall();
     void GetOpponentLife();
     void myDeathTrack();
@@ -48,6 +58,7 @@ private:
     Routine WaitCameraMove(Vec2 from);
 
     Ref<AudioSource> audioSource;
+    Ref<NetView> theNetView;
     bool canPlaySound = true;
     bool stopUpdate = false;  // the result has been dealt with
     bool defeatShown_ = false;

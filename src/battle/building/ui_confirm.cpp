@@ -12,8 +12,11 @@
 #include "frontend/audio/master_source.h"
 #include "frontend/text/system_info_txt.h"
 #include "frontend/tutorial/tutorial_manager.h"
+#include "multiplayer/events/batch_numbering.h"
+#include "multiplayer/events/multi_spawn.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "profile/levels/dt_datas_evolution.h"
 #include "services/war_achievement.h"
 
 void UIconfirm::Start() {
@@ -36,7 +39,8 @@ void UIconfirm::OnClickConfirm() {
     if (PlayerInfo::playerInfo->battleEnded) return DropPreview();
     audioSource->PlayOneShot(UIclic);
     const Footing footing = Footing::Under(*selectedTower, PlayerInfo::playerInfo->ownerId);
-    if (!footing.Buildable() || pathShower->pathIsBlocking) {
+    const bool outOfIds = MultiSpawn::Drives(multiSpawn) && treeCount >= BatchNumbering::kLargestCount;
+    if (!footing.Buildable() || pathShower->pathIsBlocking || outOfIds) {
         Log::Info("Impossible to build here : DT On ground =", footing.cells,
                   "/4 boxes with numbCollisionOn =", footing.numbCollisionOn);
         return DestroyDT();
@@ -61,9 +65,28 @@ void UIconfirm::Grow(GameObject& tree) {
     if (warAchievement && WarAchievement::CountsBuilding()) {
         warAchievement->AddToTrees(static_cast<int>(towerData->treecode));
     }
+    if (MultiSpawn::Drives(multiSpawn)) Announce(tree);
     mapGridVorl->enableGridSprite(false, true);
     pathShower->GetAnticheatPath(tree);
     pathShower->ShowPath(false);
+}
+
+// The other board builds its copy from the card of that code, with the owner's bonus damage.
+void UIconfirm::Announce(GameObject& tree) {
+    const int owner = PlayerInfo::playerInfo->ownerId;
+    const TreeCode code = towerData->treecode;
+    const int bonusDmg = DTdatasEvolution::dTdatasEvolution ? DTdatasEvolution::dTdatasEvolution->BonusDamage(code) : 0;
+    if (!towerData->passive) {
+        AimAndShoot& weapon = *tree.Get<AimAndShoot>();
+        weapon.bonusDmg = bonusDmg;
+        weapon.multiSpawn = multiSpawn;
+    }
+    SelectPlace& place = *tree.Get<SelectPlace>();
+    place.treeId = BatchNumbering::Id(owner, static_cast<int>(code), ++treeCount);
+    if (theNetView && multiSpawn->link)
+        multiSpawn->link->Rpc(*theNetView, "RPC_UpdateAstar", Rooms::Receivers::all, true, {});
+    const Vec2 at = tree.LocalPosition();
+    multiSpawn->RE_IwantToGrow(owner, code, place.treeId, {at.x, at.y, 0}, tree, bonusDmg);
 }
 
 void UIconfirm::DestroyDT() {
@@ -87,4 +110,5 @@ void UIconfirm::EL_OnEventPathBlocked(const SelectPlace& removed) {
     Log::Info("UIConfirm : Double check has detected a potential blocked path");
     SayNo();
     sparthenUI->Refund(removed.towerData->towerLvlData[0].Cost);
+    if (MultiSpawn::Drives(multiSpawn) && removed.treeId != 0) multiSpawn->RE_IwantToTrash(removed.treeId);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/rooms.h"
 #include "platform/ui.h"
 #include "profile/cards/item_data.h"
 
 class GridVorl;
+class MultiSpawn;
 class PathShower;
 class SelectPlace;
 class Sparthen;
@@ -16,6 +18,9 @@ public:
     AudioClip cantBuildhere;
     bool sendAnalytics = false;  // reports each build as a step of the tutorial
     Ref<WarAchievement> warAchievement;
+    Ref<MultiSpawn> multiSpawn;  // online: each grown tree is told to the other board, under an id
+    int treeCount = 0;           // trees grown online: the counts in their ids
+    Ref<NetView> theNetView;     // online: the local ground anchor's, through which every board rescans its paths
 
     Ref<GameObject> selectedTower;  // still the built tree after a build
     bool UIconfirmClick = false;    // a tree has been built; the tutorial clears it
@@ -29,6 +34,7 @@ public:
 private:
     void Start() override;
     void Grow(GameObject& tree);
+    void Announce(GameObject& tree);
     void DropPreview();
     void SayNo();
     void EL_OnEventPathBlocked(const SelectPlace& removed);

@@ -3,7 +3,9 @@
 #include "battle/grid/path_shower.h"
 #include "battle/panels/canvas_world.h"
 #include "battle/player_info.h"
+#include "battle/trees/select_place.h"
 #include "frontend/audio/audio_manager.h"
+#include "multiplayer/events/multi_spawn.h"
 #include "platform/ui.h"
 
 void UItrash::Start() {
@@ -14,6 +16,9 @@ void UItrash::TowerToDestroy() {
     gameObject().GetInParent<CanvasWorld>()->Close();
     if (!selectedTower) return;
     AudioManager::audioManager->PlayThisAudioClip(trashSound, 1);
+    if (const SelectPlace& tree = *selectedTower->Get<SelectPlace>();
+        MultiSpawn::Drives(multiSpawn) && tree.locked && tree.treeId != 0)
+        multiSpawn->RE_IwantToTrash(tree.treeId);
     Destroy(selectedTower);
     Pathfinding::ScanAll();
     Vorlanth::GridVorlManager::ScanVorlGrid(PlayerInfo::playerInfo->ownerId, true);

@@ -6,6 +6,7 @@
 #include "battle/trees/anim_auto_kill.h"
 #include "battle/trees/select_place.h"
 #include "frontend/audio/audio_manager.h"
+#include "multiplayer/events/multi_spawn.h"
 #include "platform/text_format.h"
 #include "services/war_achievement.h"
 
@@ -42,7 +43,9 @@ void UIUpgrade::PayAndUpgrade() {
     wallet.SpendSparthen(cost, 0, false);
     if (!wallet.canUse) return;
     if (towerCurrentLvl == 0) upgradeClick = true;
-    selectedTower->Get<SelectPlace>()->SetLevel(++towerCurrentLvl);
+    SelectPlace& tree = *selectedTower->Get<SelectPlace>();
+    tree.SetLevel(++towerCurrentLvl);
+    if (MultiSpawn::Drives(multiSpawn) && tree.treeId != 0) multiSpawn->RE_Upgrade(tree.treeId, towerCurrentLvl);
     Instantiate(upgradeCircle, selectedTower->Position()).Add<AnimAutoKill>();
     AudioManager::audioManager->PlayThisAudioClip(upgradeSound, 1);
     if (warAchievement && WarAchievement::CountsBuilding()) warAchievement->UpgradeCounter();

@@ -3,6 +3,7 @@
 #include "platform/ui.h"
 #include "profile/cards/item_data.h"
 
+class MultiSpawn;
 class WarAchievement;
 
 // The tree panel's upgrade button.
@@ -13,6 +14,7 @@ public:
     Template upgradeCircle;
     AudioClip upgradeSound;
     Ref<WarAchievement> warAchievement;
+    Ref<MultiSpawn> multiSpawn;  // online: the other board's copy takes the level too
 
     Ref<GameObject> selectedTower;
     bool upgradeClick = false;                   // a tree has had its first upgrade

@@ -4,7 +4,9 @@
 #include "battle/trees/bullet_stat.h"
 #include "battle/trees/select_place.h"
 #include "battle/wardens/creep_stats.h"
+#include "battle/wardens/life_system.h"
 #include "frontend/audio/audio_manager.h"
+#include "multiplayer/events/multi_spawn.h"
 
 namespace {
 
@@ -48,8 +50,24 @@ void AimAndShoot::Detect() {
     if (!ennemyGO) {
         if (endAttack || !towerData->melee) AnimationControl("Idle", true, 1);
     } else if (towerData->canAttackAir || !ennemyGO->Get<CreepStats>()->ennemyData->flyingUnit) {
-        Shoot();
+        if (!MultiSpawn::Drives(multiSpawn)) return Shoot();
+        if (multiSpawn->IsMasterClient()) return AskMasterShoot(*ennemyGO);
+        if (endAttack) AnimationControl("Idle", true, 1);
     }
+}
+
+// The master plays its own order only when it comes back through the room, as the other board does.
+void AimAndShoot::AskMasterShoot(GameObject& warden) {
+    const LifeSystem* life = warden.GetInChildren<LifeSystem>();
+    if (!canShoot || !life || life->ennemyIsDead) return Rest();
+    StartRoutine(Cooldown());
+    multiSpawn->RE_Shoot(gameObject().GetInParent<SelectPlace>()->treeId, life->spawnPrefabStruc->wardenUniqueID);
+}
+
+void AimAndShoot::ShootOnEvent(GameObject& wardenToShoot) {
+    if (!canDetect) return;
+    if (towerData->missileSound) AudioManager::audioManager->PlayThisAudioClip(towerData->missileSound, kShotVolume);
+    Attack(wardenToShoot);
 }
 
 void AimAndShoot::Shoot() {

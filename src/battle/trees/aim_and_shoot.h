@@ -5,6 +5,7 @@
 #include "profile/cards/item_data.h"
 
 class bulletStat;
+class MultiSpawn;
 
 // A tree's weapon: once grown it looks for a warden in range every frame and attacks it. Disabled, the tree is frozen.
 class AimAndShoot : public Component {
@@ -17,9 +18,13 @@ public:
     int TowerCurrentLvl = 0;
     int bonusDmg = 0;
     bool shootAllowed = true;
+    // Online: the master client's board alone picks targets, and every board plays the shots it orders.
+    Ref<MultiSpawn> multiSpawn;
 
     void Detect();
     void Shoot();
+    // A shot that the master has ordered; its cool-down paces the orders.
+    void ShootOnEvent(GameObject& wardenToShoot);
     void ShootStatus(bool shootAllowed_i) { shootAllowed = shootAllowed_i; }
     // The animation that is current is not restarted.
     void AnimationControl(std::string_view animationName, bool loop, float speedScale);
@@ -34,6 +39,7 @@ private:
     void Attack(GameObject& warden);
     void Launch(GameObject& warden, float angle);
     void Rest();
+    void AskMasterShoot(GameObject& warden);
     void BeginWatching();
     Routine WaitGrow(float duration);
     Routine Cooldown();

@@ -10,8 +10,10 @@
 #include "battle/wardens/creep_stats.h"
 #include "frontend/audio/audio_manager.h"
 #include "frontend/text/system_info_txt.h"
+#include "multiplayer/events/multi_spawn.h"
 #include "opponent/bot_chat_noir.h"
 #include "opponent/bot_sparthen.h"
+#include "platform/log.h"
 #include "platform/random.h"
 
 namespace {
@@ -19,13 +21,15 @@ namespace {
 constexpr float kLateLifeFactor = 3;
 constexpr Color kOwnBar = Color::Bytes(0, 208, 255);
 constexpr int kFlinchTrack = 1;
+constexpr float kHalf = 0.5f;
 
 }  // namespace
 
 void LifeSystem::Start() {
     creepStats = objectToDestroy->Get<CreepStats>();
     const bool late = FindByType<TimeElapsed>()->currentGameStage != TimeElapsed::GameStage::stage0;
-    ennemyCurrentHealth = ennemyHealth = (creepStats->ennemyData->creepLife + bonusLife) * (late ? kLateLifeFactor : 1);
+    decidedHealth_ = ennemyCurrentHealth = ennemyHealth =
+        (creepStats->ennemyData->creepLife + bonusLife) * (late ? kLateLifeFactor : 1);
     if (ownerId == PlayerInfo::playerInfo->ownerId)
         healthBar->FindBelow("lifeColorAndInitSize")->Get<Drawable>()->color = kOwnBar;
     ennemyTag = Tag::OfWeapons(OpponentOf(ownerId));
@@ -40,7 +44,28 @@ void LifeSystem::OnTriggerEnter(Collider& other) {
     Instantiate(tree.towerLvlData[0].missileImpact, gameObject().Position()).Add<BulletImpactAnim>().impactSound =
         tree.missileImpactSound;
     objectToDestroy->GetInChildren<Skeleton>()->Play(kFlinchTrack, "Hit", false);
-    ReduceHealthBar(Random::Real(weapon.minDamage, weapon.maxDamage) * SetHitCoeff(weapon));
+    if (!MultiSpawn::Drives(multiSpawn))
+        return ReduceHealthBar(Random::Real(weapon.minDamage, weapon.maxDamage) * SetHitCoeff(weapon));
+
+    // Every board sees the hit; the master's alone counts, and with the mean damage, which needs no draw.
+    if (multiSpawn->IsMasterClient()) {
+        decidedHealth_ -= (weapon.minDamage + weapon.maxDamage) * kHalf * SetHitCoeff(weapon);
+        multiSpawn->RE_MasterSetLife(spawnPrefabStruc->wardenUniqueID, decidedHealth_);
+    }
+    if (tree.weaponFollowUnit) Destroy(other.gameObject());
+}
+
+void LifeSystem::OnNetEvent_SetMyLife(float health) {
+    if (ennemyIsDead) return;
+    Log::Debug("LifeSystem THE MASTER ORDER US TO SET THE NEW LIFE for ", spawnPrefabStruc->wardenUniqueID);
+    ennemyCurrentHealth = health;
+    decidedHealth_ = std::min(decidedHealth_, health);
+    ShowHealth();
+}
+
+void LifeSystem::OnNetEvent_killIt() {
+    Log::Debug("LifeSystem You heard the master? Kill me!");
+    Remove();
 }
 
 float LifeSystem::SetHitCoeff(const bulletStat& weapon) {
@@ -53,6 +78,10 @@ float LifeSystem::SetHitCoeff(const bulletStat& weapon) {
 void LifeSystem::ReduceHealthBar(float damage) {
     if (ennemyIsDead) return;
     ennemyCurrentHealth -= damage;
+    ShowHealth();
+}
+
+void LifeSystem::ShowHealth() {
     healthBar->SetLocalScale({Clamp01(ennemyCurrentHealth / ennemyHealth), 1});
     if (ennemyCurrentHealth <= 0) Die();
 }
@@ -66,10 +95,14 @@ void LifeSystem::Die() {
     } else if (BotChatNoir::Playing() && BotChatNoir::botChatNoir->botSparthen) {
         BotChatNoir::botChatNoir->botSparthen->GiveSmallIncome();
     }
-    Remove();
+    if (!MultiSpawn::Drives(multiSpawn)) return Remove();
+    // It stays, hurting nobody, until the death comes through the room on every board.
+    ennemyIsDead = true;
+    if (multiSpawn->IsMasterClient()) multiSpawn->RE_KillIt(spawnPrefabStruc->wardenUniqueID);
 }
 
 void LifeSystem::Remove() {
+    if (spawnPrefabStruc->dead) return;
     ennemyIsDead = spawnPrefabStruc->dead = true;
     if (creepCounter) creepCounter->UpdateCurrentWarden(-1);
     Destroy(objectToDestroy);

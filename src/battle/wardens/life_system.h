@@ -6,6 +6,7 @@
 class bulletStat;
 class CreepCounter;
 class CreepStats;
+class MultiSpawn;
 class SystemInfoTxt;
 
 // The record of one released warden.
@@ -31,6 +32,7 @@ public:
     int bonusLife = 0;
     std::shared_ptr<SpawnPrefabStruc> spawnPrefabStruc;
     Ref<CreepCounter> creepCounter;  // that counts it, if one does
+    Ref<MultiSpawn> multiSpawn;      // online, where the master client decides its health and its death
 
     float ennemyHealth = 0;  // at most
     float ennemyCurrentHealth = 0;
@@ -41,14 +43,21 @@ public:
     // Takes it off the field without a death: no effect and no bounty.
     void Remove();
 
+    // Online: the health that the master has decided, and the end that it or the base's owner has.
+    void OnNetEvent_SetMyLife(float health);
+    void OnNetEvent_killIt();
+
 private:
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
     // How much of that weapon's damage this warden takes.
     float SetHitCoeff(const bulletStat& weapon);
+    void ShowHealth();
     void Die();
 
     Ref<CreepStats> creepStats;
     std::string ennemyTag;  // of the weapons that hurt it; empty until it has started
     float attackCoeff = 0;
+    // What the master has ordered so far, which the next hit it sees starts from though the order is still on its way.
+    float decidedHealth_ = 0;
 };

@@ -5,6 +5,8 @@
 #include "battle/wardens/creep_arrow.h"
 #include "battle/wardens/spawn_master.h"
 #include "frontend/audio/master_source.h"
+#include "multiplayer/events/batch_numbering.h"
+#include "multiplayer/events/multi_spawn.h"
 #include "platform/input.h"
 #include "platform/skeleton.h"
 #include "platform/text_format.h"
@@ -71,10 +73,40 @@ void Spawn::Send() {
     if (numbToSpawnReal < 1 || initCoolDown || PlayerInfo::playerInfo->battleEnded) return;
 
     spawnSent = true;
+    if (multiSpawn) return SendThroughRoom(numbToSpawnReal);
     FindByType<SpawnMaster>()->AddToWardenQueue(numbToSpawnReal, PlayerInfo::playerInfo->ownerId,
                                                 ennemyData->wardenCode, bonusLife);
     StartRoutine(RiseFigure());
     audioSource->PlayOneShot(UIclic);
+    StartCoolDown();
+}
+
+// Nothing is paid before the batch comes back. Its ids are taken now, so that a batch sent before the last one came
+// back never shares them.
+void Spawn::SendThroughRoom(int number) {
+    number = std::min(number, BatchNumbering::kLargestCount - wardenCount);
+    if (number < 1) return;
+    multiSpawn->RE_IWantToSend(PlayerInfo::playerInfo->ownerId, ennemyData->wardenCode, wardenCount, bonusLife, number);
+    wardenCount += number;
+    audioSource->PlayOneShot(UIclic);
+    StartCoolDown();
+}
+
+void Spawn::AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int base, int bonusLife_i) {
+    SpawnMaster& queues = *FindByType<SpawnMaster>();
+    const EnnemyData* card = queues.SearchWardenData(wardenCode_i);
+    const bool mine = playerID_i == PlayerInfo::playerInfo->ownerId;
+    Sparthen& wallet = *FindByType<Sparthen>();
+    for (int sent = 1; card && sent <= numbToSpawn_i; ++sent) {
+        if (mine) wallet.SpendSparthen(static_cast<int>(card->creepCost), static_cast<int>(card->income), true);
+        queues.Enqueue({playerID_i, card, BatchNumbering::Id(playerID_i, static_cast<int>(wardenCode_i), base + sent),
+                        bonusLife_i});
+    }
+    if (!mine || !card) return;
+    spawnClick = true;
+    wardenCount = std::max(wardenCount, base + numbToSpawn_i);
+    if (wallet.CheckSparthen(static_cast<int>(card->creepCost), 0) && gameObject().ActiveInHierarchy())
+        StartRoutine(RiseFigure());
     StartCoolDown();
 }
 

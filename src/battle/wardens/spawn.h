@@ -4,6 +4,8 @@
 #include "platform/ui.h"
 #include "profile/cards/ennemy_data.h"
 
+class MultiSpawn;
+
 // A warden button: dragged upward it chooses up to ten wardens, and released it sends as many as the wallet pays for.
 class Spawn : public Component, public PointerListener {
 public:
@@ -14,11 +16,18 @@ public:
     Template skeletonGraphic;        // rises from the button after a send
     AudioClip UIclic;
 
+    // Online: a batch goes to the room's master client, and is queued when it comes back numbered.
+    Ref<MultiSpawn> multiSpawn;
+    int wardenCount = 0;  // own wardens of this kind sent online: the counts in their ids
+
     // For the tutorial.
     bool spawnClick = false;
     bool spawnSent = false;
 
     void OnPointerDown(const PointerEvent&) override;
+    // Queues a numbered batch of an online battle on this board, counted from `base`. The local player's own is paid
+    // warden by warden, and queued whole even when the wallet runs short, since the other board queues it too.
+    void AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int base, int bonusLife_i);
 
 private:
     void Start() override;
@@ -26,6 +35,7 @@ private:
     void FillLabels();
     void Choose();
     void Send();
+    void SendThroughRoom(int number);
     void StartCoolDown();
     void CoolDown();
     Routine RiseFigure();

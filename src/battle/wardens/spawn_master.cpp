@@ -4,6 +4,7 @@
 #include "battle/player_info.h"
 #include "battle/sparthen.h"
 #include "battle/wardens/creep_counter.h"
+#include "multiplayer/events/multi_spawn.h"
 #include "services/war_achievement.h"
 
 const EnnemyData* SpawnMaster::SearchWardenData(WardenCode wardenCode_i) const {
@@ -23,11 +24,20 @@ void SpawnMaster::AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode
     }
 }
 
+void SpawnMaster::Enqueue(const WardenPrep& warden) {
+    (warden.ownerId == PlayerInfo::playerInfo->ownerId ? wardenQueue : opponentWardenPrep).waiting.push_back(warden);
+}
+
 void SpawnMaster::Update() {
     if (const auto own = wardenQueue.Next(Time::DeltaTime())) {
-        CreepCounter* counter = ReleaseWarden(*own).creepCounter = FindByType<CreepCounter>();
+        LifeSystem& warden = ReleaseWarden(*own);
+        CreepCounter* counter = warden.creepCounter = FindByType<CreepCounter>();
         counter->UpdateCurrentWarden(1);
         if (warAchievement) warAchievement->AddToWardenCount(static_cast<int>(own->card->wardenCode));
+        if (multiSpawn) multiSpawn->Track(warden);
     }
-    if (const auto theirs = opponentWardenPrep.Next(Time::DeltaTime())) ReleaseWarden(*theirs);
+    if (const auto theirs = opponentWardenPrep.Next(Time::DeltaTime())) {
+        LifeSystem& warden = ReleaseWarden(*theirs);
+        if (multiSpawn) multiSpawn->Track(warden);
+    }
 }

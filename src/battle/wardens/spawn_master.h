@@ -4,6 +4,7 @@
 
 #include "battle/wardens/send_queue.h"
 
+class MultiSpawn;
 class WarAchievement;
 
 // Both sides' send queues in a battle that is played on one device.
@@ -11,12 +12,15 @@ class SpawnMaster : public Component {
 public:
     std::vector<const EnnemyData*> wardenDatasArray;
     Ref<WarAchievement> warAchievement;
+    Ref<MultiSpawn> multiSpawn;  // online: it learns of every warden released
 
     SendQueue wardenQueue;
     SendQueue opponentWardenPrep;
 
     // The local player's wardens are paid for here, the opponent's by whoever sends them.
     void AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int bonusLife_i);
+    // A warden already numbered, behind the others of its side.
+    void Enqueue(const WardenPrep& warden);
     const EnnemyData* SearchWardenData(WardenCode wardenCode_i) const;
 
 private:

@@ -137,7 +137,7 @@ void Connection::ReceiveAll() {
     if (const auto failure = line_.link->Failed()) {
         Drop(failure->untrusted ? Trouble::untrusted : Trouble::unreachable, failure->reason);
     } else if (line_.silence > wire::kSilenceSeconds) {
-        Drop(Trouble::unreachable, "it does not answer");
+        Drop(Trouble::unreachable, "it does not answer", true);
     }
 }
 
@@ -162,7 +162,8 @@ void Connection::TakeAnswer(const wire::Reply& reply) {
     }
 
     const auto onAnswer = call->onAnswer;
-    if (refusal || call->kind != Kind::standing) calls_.erase(call);
+    const bool again = call->kind == Kind::standing || call->kind == Kind::stream;
+    if (refusal || !again) calls_.erase(call);
     if (hangUp) {
         Drop(Trouble::storage, refusal->reason);
     } else if (refusal && refusal->cause != Cause::nameWanted) {
@@ -174,14 +175,15 @@ void Connection::TakeAnswer(const wire::Reply& reply) {
     onAnswer(reply.answer);
 }
 
-void Connection::Drop(Trouble cause, const std::string& reason) {
+void Connection::Drop(Trouble cause, const std::string& reason, bool silent) {
+    lostToSilence_ = silent;
     Log::At(std::exchange(trouble, cause) == cause ? Log::Level::debug : Log::Level::warning,
             "No link to the backend: ", reason);
     if (line_.answered && line_.age > kSoundLinkSeconds) pause_ = 0;
     untilDial_ = pause_ = std::clamp(2 * pause_, kShortestPause, kLongestPause);
     line_ = {};
     calls_.remove_if([this](const Pending& call) {
-        const bool lost = call.sent && call.kind == Kind::once;
+        const bool lost = call.sent && (call.kind == Kind::once || call.kind == Kind::stream);
         if (lost) refused_.emplace_back(call, wire::Refusal{Cause::unanswered, "the link to the backend was lost"});
         return lost;
     });
@@ -190,7 +192,7 @@ void Connection::Drop(Trouble cause, const std::string& reason) {
 
 void Connection::GiveUpOverdue(double seconds) {
     for (auto call = calls_.begin(); call != calls_.end();) {
-        const bool mortal = call->kind == Kind::patient || call->kind == Kind::once;
+        const bool mortal = call->kind == Kind::patient || call->kind == Kind::once || call->kind == Kind::stream;
         if (!mortal || call->sent || (call->waited += seconds) < kPatienceSeconds) {
             ++call;
             continue;

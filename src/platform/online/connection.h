@@ -17,6 +17,7 @@ public:
         once,      // given up with the link that it was sent on
         lasting,   // sent again until it succeeds
         standing,  // answered again and again, on every link, while its owner lives
+        stream,    // answered again and again on the link that it was sent on, and given up with it
     };
     struct Call {
         wire::Ask ask;
@@ -50,6 +51,8 @@ public:
     // As if the network's cable were pulled, or plugged in again.
     void SetUnplugged(bool unplugged);
     bool Unplugged() const { return unplugged_; }
+    // The latest link was given up because the backend had gone silent, rather than because it failed.
+    bool LostToSilence() const { return lostToSilence_; }
 
 private:
     struct Pending : Call {
@@ -71,7 +74,7 @@ private:
     void ReceiveAll();
     void TakeOwnAnswer(const wire::Answer& answer);
     void TakeAnswer(const wire::Reply& reply);
-    void Drop(BackendLink::Trouble cause, const std::string& reason);
+    void Drop(BackendLink::Trouble cause, const std::string& reason, bool silent = false);
     void GiveUpOverdue(double seconds);
     // False when the call is over.
     bool Tend(Pending& call);
@@ -86,6 +89,7 @@ private:
     double pause_ = 0;  // before the latest attempt to connect
     double untilDial_ = 0;
     bool unplugged_ = false;
+    bool lostToSilence_ = false;
 };
 
 // Where this device keeps what belongs to that backend alone. It is made if need be.

@@ -1,0 +1,410 @@
+#include "multiplayer/events/multi_spawn.h"
+
+#include <cmath>
+
+#include "battle/building/choose_tower.h"
+#include "battle/grid/grid_vorl.h"
+#include "battle/layers.h"
+#include "battle/player_info.h"
+#include "battle/trees/aim_and_shoot.h"
+#include "battle/trees/select_place.h"
+#include "battle/wardens/creep_stats.h"
+#include "battle/wardens/life_system.h"
+#include "battle/wardens/spawn.h"
+#include "multiplayer/events/batch_numbering.h"
+#include "multiplayer/events/entitlement.h"
+#include "multiplayer/events/net_content.h"
+#include "multiplayer/events/room_event_codes.h"
+#include "opponent/bot_chat_noir.h"
+#include "platform/log.h"
+#include "platform/pathfinding.h"
+#include "platform/random.h"
+
+namespace {
+
+using Rooms::Caching;
+using Rooms::Receivers;
+
+constexpr int kWardenCodes = 8;
+constexpr int kTreeCodes = 5;
+constexpr int kLowestOffset = -4, kHighestOffset = 3;
+constexpr int kLargestByte = 255;
+constexpr int kLargestLevel = 2;
+constexpr float kFarthest = 50;  // world units: no point of a battle lies farther from a ground's origin
+
+bool IsSide(int owner) {
+    return owner == 1 || owner == 2;
+}
+
+std::string KindForLog(int code) {
+    return code == 1 ? "spikeeps" : NameOf(static_cast<WardenCode>(code));
+}
+
+template <class Entry, class Match>
+void ForEachListed(std::vector<Entry>& list, Match match, const std::function<void(Entry&)>& act) {
+    // An action may add to the list, so the entries are taken by index.
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (match(list[index])) act(list[index]);
+    }
+}
+
+LifeSystem* LifeOf(const WardenList& entry) {
+    return entry.warden ? entry.warden->GetInChildren<LifeSystem>() : nullptr;
+}
+
+}  // namespace
+
+void MultiSpawn::Awake() {
+    if (link) link->Listen(this, [this](const Rooms::EventData& event) { OnNetEvent(event); });
+}
+
+bool MultiSpawn::Drives(const MultiSpawn* events) {
+    return events && !BotChatNoir::Playing();
+}
+
+int MultiSpawn::LocalActor() const {
+    return PlayerInfo::playerInfo->ownerId;
+}
+
+bool MultiSpawn::Allows(const Rooms::EventData& event, int owner) const {
+    const bool allowed = link && Entitlement::Allows(event.code, event.sender, link->MasterActor(), owner);
+    if (!allowed)
+        Log::Warning("MultiSpawn=> event ", int{event.code}, " from actor ", event.sender, " is not theirs to give");
+    return allowed;
+}
+
+bool MultiSpawn::Raise(std::uint8_t code, NetValues content, Receivers receivers, Caching caching) {
+    return link && link->RaiseEvent(code, std::move(content), receivers, caching);
+}
+
+void MultiSpawn::OnNetEvent(const Rooms::EventData& event) {
+    switch (event.code) {
+        case RoomEvent::kIwantToSpawn: return OnNetEvent_IWantToSend(event);
+        case RoomEvent::kSendWarden: return OnNetSendWarden(event);
+        case RoomEvent::kIGrowTree: return OnNetEvent_GrowTree(event);
+        case RoomEvent::kItrashTree: return OnNetEvent_TrashTree(event);
+        case RoomEvent::kUpgrade: return OnNetEvent_Upgrade(event);
+        case RoomEvent::kShoot: return OnNetEvent_OkShoot(event);
+        case RoomEvent::kForcePos: return OnNetEvent_ForcePosition(event);
+        case RoomEvent::kSetLife: return OnNetEvent_SetLife(event);
+        case RoomEvent::kKillMe: return OnNetEvent_KillIt(event);
+        default: return;
+    }
+}
+
+// --- Warden batches
+
+void MultiSpawn::RE_IWantToSend(int playerID_i, WardenCode wardenCode_i, int wardenCount_i, int bonusLife_i,
+                                int wardenNumb_i) {
+    Raise(
+        RoomEvent::kIwantToSpawn,
+        {static_cast<std::uint8_t>(playerID_i), static_cast<std::uint8_t>(wardenCode_i),
+         static_cast<std::int16_t>(wardenCount_i), static_cast<std::uint8_t>(std::clamp(bonusLife_i, 0, kLargestByte)),
+         static_cast<std::uint8_t>(wardenNumb_i)},
+        Receivers::masterClient, Caching::doNotCache);
+}
+
+void MultiSpawn::OnNetEvent_IWantToSend(const Rooms::EventData& event) {
+    const auto read = ReadContent<std::uint8_t, std::uint8_t, std::int16_t, std::uint8_t, std::uint8_t>(event.content);
+    if (!read || !IsMasterClient()) return;
+    const auto [owner, code, count, bonusLife, number] = *read;
+    if (!Allows(event, owner) || code < 1 || code > kWardenCodes || count < NextCount(owner, code) ||
+        !BatchNumbering::Fits(count, number))
+        return;
+    RE_SendWarden(owner, code, BatchNumbering::Id(owner, code, count), bonusLife, number);
+}
+
+void MultiSpawn::RE_SendWarden(int playerID_i, int wardenCode_i, int batchId, int bonusLife_i, int wardenNumb_i) {
+    Raise(RoomEvent::kSendWarden,
+          {static_cast<std::uint8_t>(playerID_i), static_cast<std::uint8_t>(wardenCode_i),
+           static_cast<std::int16_t>(batchId), std::int32_t{Random::Int(kLowestOffset, kHighestOffset)},
+           std::int32_t{bonusLife_i}, static_cast<std::uint8_t>(wardenNumb_i)},
+          Receivers::all, Caching::addToRoomCache);
+}
+
+void MultiSpawn::OnNetSendWarden(const Rooms::EventData& event) {
+    const auto read =
+        ReadContent<std::uint8_t, std::uint8_t, std::int16_t, std::int32_t, std::int32_t, std::uint8_t>(event.content);
+    if (!read || !Allows(event, 0)) return;
+    const auto [owner, code, batchId, offset, bonusLife, number] = *read;
+    if (!IsSide(owner) || code < 1 || code > kWardenCodes || !spawnButton[code - 1] || offset < kLowestOffset ||
+        offset > kHighestOffset || bonusLife < 0 || bonusLife > kLargestByte)
+        return;
+    const auto base = BatchNumbering::CountIn(batchId, owner, code);
+    // A batch met again after a rejoin, or one that would reuse ids, is not queued twice.
+    if (!base || *base < NextCount(owner, code) || !BatchNumbering::Fits(*base, number)) return;
+    NextCount(owner, code) = *base + number;
+
+    spawnTouse = spawnButton[code - 1];
+    wardenType = KindForLog(code);
+    Log::Info("MultiSpawn=> batch of player ", int{owner}, ": ", int{number}, ' ', wardenType, ", id ", batchId,
+              ", bonus life ", bonusLife);
+    spawnTouse->AddToWardenQueue(number, owner, static_cast<WardenCode>(code), *base, bonusLife);
+    if (owner != LocalActor()) ++opponentTotalSent;
+    if (!IsMasterClient()) RE_eraseEventSend(event.content);
+}
+
+void MultiSpawn::RE_eraseEventSend(const NetValues& datas) {
+    Raise(RoomEvent::kSendWarden, datas, Receivers::others, Caching::removeFromRoomCache);
+}
+
+void MultiSpawn::Track(LifeSystem& warden) {
+    warden.multiSpawn = this;
+    wardenList.push_back({warden.objectToDestroy, warden.ownerId, warden.spawnPrefabStruc->wardenUniqueID});
+}
+
+void MultiSpawn::ListCleaner(int wardenUniqueId_i) {
+    std::erase_if(wardenList, [&](const WardenList& entry) {
+        if (entry.wardenID != wardenUniqueId_i) return false;
+        Destroy(entry.warden);
+        return true;
+    });
+}
+
+int MultiSpawn::WardenOwner(int wardenID_i) const {
+    const auto found = std::ranges::find(wardenList, wardenID_i, &WardenList::wardenID);
+    return found == wardenList.end() ? 0 : found->wardenOwner;
+}
+
+// --- Health and deaths, which the master decides
+
+void MultiSpawn::RE_MasterSetLife(int wardenUniqueId_i, float newHealth) {
+    Raise(RoomEvent::kSetLife, {std::int32_t{wardenUniqueId_i}, newHealth}, Receivers::all, Caching::addToRoomCache);
+}
+
+void MultiSpawn::RE_KillIt(int wardenUniqueId_i) {
+    Raise(RoomEvent::kKillMe, {std::int32_t{wardenUniqueId_i}, true}, Receivers::all, Caching::addToRoomCache);
+}
+
+void MultiSpawn::OnNetEvent_SetLife(const Rooms::EventData& event) {
+    const auto read = ReadContent<std::int32_t, float>(event.content);
+    if (!read || !Allows(event, 0)) return;
+    const auto [id, health] = *read;
+    ForEachListed<WardenList>(
+        wardenList, [id](const WardenList& entry) { return entry.wardenID == id; },
+        [health](WardenList& entry) {
+            if (LifeSystem* life = LifeOf(entry)) life->OnNetEvent_SetMyLife(health);
+        });
+}
+
+void MultiSpawn::OnNetEvent_KillIt(const Rooms::EventData& event) {
+    const auto read = ReadContent<std::int32_t, bool>(event.content);
+    if (!read) return;
+    const int id = std::get<0>(*read);
+    const int owner = WardenOwner(id);
+    // Besides the master, whoever owns the base that the warden walked to may say that it arrived.
+    if (owner == 0 || !Allows(event, OpponentOf(owner))) return;
+    ForEachListed<WardenList>(
+        wardenList, [id](const WardenList& entry) { return entry.wardenID == id; },
+        [](WardenList& entry) {
+            if (LifeSystem* life = LifeOf(entry)) life->OnNetEvent_killIt();
+        });
+    ListCleaner(id);
+}
+
+// --- Trees, which their owners tell of
+
+void MultiSpawn::RE_IwantToGrow(int ownerId_i, TreeCode treeCode_i, int treeID, Vec3 treePos_i, GameObject& tree,
+                                int bonusDmg_i) {
+    Log::Info("Multispawn passing an order to grow a tree with a bonusdmg :", bonusDmg_i);
+    Raise(
+        RoomEvent::kIGrowTree,
+        {static_cast<std::uint8_t>(ownerId_i), static_cast<std::uint8_t>(treeCode_i), static_cast<std::int16_t>(treeID),
+         treePos_i, static_cast<std::uint8_t>(std::clamp(bonusDmg_i, 0, kLargestByte))},
+        Receivers::others, Caching::addToRoomCache);
+    defendingTreeList.push_back({tree, 0, treeID});
+}
+
+void MultiSpawn::OnNetEvent_GrowTree(const Rooms::EventData& event) {
+    const auto read = ReadContent<std::uint8_t, std::uint8_t, std::int16_t, Vec3, std::uint8_t>(event.content);
+    if (!read) return;
+    const auto [owner, code, id, position, bonusDmg] = *read;
+    if (!Allows(event, owner) || owner == LocalActor() || !IsSide(owner) || code < 1 || code > kTreeCodes ||
+        !growTreeButton[code - 1] || BatchNumbering::CountIn(id, owner, code).value_or(0) < 1 || TreeOwner(id) != 0 ||
+        std::abs(position.x) > kFarthest || std::abs(position.y) > kFarthest)
+        return;
+    const PlayerInfo& battle = *PlayerInfo::playerInfo;
+    treeButtonToUse = growTreeButton[code - 1];
+    const ItemData& card = *treeButtonToUse->towerData;
+    Log::Info("MultiSpawn=> tree of player ", int{owner}, ": code ", int{code}, ", id ", id, " at ", position.x, ',',
+              position.y, ", bonus damage ", int{bonusDmg});
+
+    GameObject& tree = Instantiate(card.itemGO, {}, 0, battle.myOpponentTreeFile);
+    tree.SetLocalPosition({position.x, position.y});
+    tree.SetLocalRotation(0);
+    tree.SetLayer(Layer::kObstacle);
+    SelectPlace& place = *tree.Get<SelectPlace>();
+    place.AI = true;
+    place.ownerId = owner;
+    place.myGroundGo = battle.myOpponentGroundParent;
+    place.treeId = id;
+    if (!card.passive) {
+        AimAndShoot& weapon = *tree.Get<AimAndShoot>();
+        weapon.multiSpawn = this;
+        weapon.bonusDmg = bonusDmg;
+    }
+    place.TakeRoot();
+    place.SetEnabled(false);
+    defendingTreeList.push_back({tree, 0, id});
+    // The other ground's wardens walk round it at once.
+    Pathfinding::Scan({Graph::kTheirs, Graph::kTheirsWithProbe});
+    Vorlanth::GridVorlManager::ScanVorlGrid(owner, true);
+    RE_eraseEventGrow(event.content);
+}
+
+void MultiSpawn::RE_eraseEventGrow(const NetValues& datas) {
+    Raise(RoomEvent::kIGrowTree, datas, Receivers::others, Caching::removeFromRoomCache);
+}
+
+void MultiSpawn::RE_IwantToTrash(int treeID_i) {
+    Raise(RoomEvent::kItrashTree, {static_cast<std::int16_t>(treeID_i)}, Receivers::others, Caching::addToRoomCache);
+    std::erase_if(defendingTreeList, [&](const DefendingTreeList& entry) { return entry.dTiD == treeID_i; });
+}
+
+void MultiSpawn::OnNetEvent_TrashTree(const Rooms::EventData& event) {
+    const auto read = ReadContent<std::int16_t>(event.content);
+    if (!read) return;
+    const int id = std::get<0>(*read);
+    const int owner = TreeOwner(id);
+    if (owner == 0 || owner == LocalActor() || !Allows(event, owner)) return;
+    RemoveTree(id);
+    Pathfinding::Scan({Graph::kTheirs, Graph::kTheirsWithProbe});
+    Vorlanth::GridVorlManager::ScanVorlGrid(owner, true);
+}
+
+void MultiSpawn::RemoveTree(int treeID_i) {
+    std::erase_if(defendingTreeList, [&](const DefendingTreeList& entry) {
+        if (entry.dTiD != treeID_i) return false;
+        Destroy(entry.DefendingTrees);
+        return true;
+    });
+}
+
+int MultiSpawn::TreeOwner(int treeID_i) const {
+    for (const DefendingTreeList& entry : defendingTreeList) {
+        if (entry.dTiD == treeID_i && entry.DefendingTrees) return entry.DefendingTrees->Get<SelectPlace>()->ownerId;
+    }
+    return 0;
+}
+
+void MultiSpawn::RE_Upgrade(int treeID_i, int treeLvl_i) {
+    Raise(RoomEvent::kUpgrade, {static_cast<std::int16_t>(treeID_i), static_cast<std::uint8_t>(treeLvl_i)},
+          Receivers::others, Caching::doNotCache);
+}
+
+void MultiSpawn::OnNetEvent_Upgrade(const Rooms::EventData& event) {
+    const auto read = ReadContent<std::int16_t, std::uint8_t>(event.content);
+    if (!read) return;
+    const auto [id, level] = *read;
+    const int owner = TreeOwner(id);
+    if (owner == 0 || owner == LocalActor() || !Allows(event, owner) || level < 1 || level > kLargestLevel) return;
+    ForEachListed<DefendingTreeList>(
+        defendingTreeList, [id](const DefendingTreeList& entry) { return entry.dTiD == id && entry.DefendingTrees; },
+        [level](DefendingTreeList& entry) {
+            SelectPlace& place = *entry.DefendingTrees->Get<SelectPlace>();
+            if (level >= std::ssize(place.towerData->towerLvlData)) return;
+            place.SetLevel(level);
+            entry.towerCurrentLvl = level;
+        });
+}
+
+// --- Shots, which the master orders
+
+void MultiSpawn::RE_Shoot(int treeID_i, int wardenID_i) {
+    Raise(RoomEvent::kShoot, {static_cast<std::int16_t>(treeID_i), static_cast<std::int16_t>(wardenID_i)},
+          Receivers::all, Caching::addToRoomCache);
+    Log::Debug("THE MASTER CLIENT ORDERS US TO SHOOT");
+}
+
+void MultiSpawn::OnNetEvent_OkShoot(const Rooms::EventData& event) {
+    const auto read = ReadContent<std::int16_t, std::int16_t>(event.content);
+    if (!read || !Allows(event, 0)) return;
+    const auto [treeId, wardenId] = *read;
+    Log::Debug("THE MASTER CLIENT ORDERS US TO SHOOT");
+    for (const DefendingTreeList& tree : defendingTreeList) {
+        AimAndShoot* weapon =
+            tree.dTiD == treeId && tree.DefendingTrees ? tree.DefendingTrees->Get<AimAndShoot>() : nullptr;
+        if (!weapon || !weapon->Enabled()) continue;
+        for (const WardenList& warden : wardenList) {
+            const LifeSystem* life = warden.wardenID == wardenId ? LifeOf(warden) : nullptr;
+            if (life && !life->ennemyIsDead) weapon->ShootOnEvent(*warden.warden);
+        }
+    }
+}
+
+// --- Freeze, and the positions that end it
+
+void MultiSpawn::SetTreesShooting(std::vector<DefendingTreeList>& trees, bool shooting) {
+    for (const DefendingTreeList& tree : trees) {
+        if (AimAndShoot* weapon = tree.DefendingTrees ? tree.DefendingTrees->Get<AimAndShoot>() : nullptr)
+            weapon->SetEnabled(shooting);
+    }
+}
+
+namespace {
+
+void SetWalking(GameObject& warden, bool walking) {
+    if (PathAgent* agent = warden.Get<PathAgent>()) agent->SetEnabled(walking);
+    if (CreepsMotor* wings = warden.Get<CreepsMotor>()) wings->SetEnabled(walking);
+}
+
+// A warden's place on the ground it crosses, in that ground's coordinates, which both boards share.
+GameObject* GroundOf(const GameObject& warden) {
+    const CreepStats* stats = warden.Get<CreepStats>();
+    return stats ? stats->parent.Get() : nullptr;
+}
+
+}  // namespace
+
+void MultiSpawn::Freeze() {
+    if (BotChatNoir::Playing()) return;
+    for (const WardenList& entry : wardenList) {
+        if (!entry.warden) continue;
+        Log::Info("MultiSpawn=> freezing warden ", entry.wardenID, " at ", entry.warden->LocalPosition().x, ',',
+                  entry.warden->LocalPosition().y);
+        SetWalking(*entry.warden, false);
+    }
+    SetTreesShooting(defendingTreeList, false);
+}
+
+void MultiSpawn::UnFreeze() {
+    const PlayerInfo& battle = *PlayerInfo::playerInfo;
+    for (const WardenList& entry : wardenList) {
+        GameObject* ground = entry.warden ? GroundOf(*entry.warden) : nullptr;
+        if (!ground) continue;
+        entry.warden->SetActive(true);
+        const GameObject& start =
+            entry.wardenOwner == LocalActor() ? *battle.myWardenStart : *battle.myOpponentWardenStart;
+        const Affine toGround = ground->ToWorld().Inverse();
+        const Vec2 at = toGround * entry.warden->Position();
+        RE_ForceWardenPosition(entry.wardenID, std::abs((toGround * start.Position()).y - at.y), at.x,
+                               entry.wardenOwner);
+        SetWalking(*entry.warden, true);
+    }
+    SetTreesShooting(defendingTreeList, true);
+}
+
+void MultiSpawn::RE_ForceWardenPosition(int wardenId_i, float distanceY_i, float posX_i, int owner_i) {
+    Raise(RoomEvent::kForcePos,
+          {static_cast<std::int16_t>(wardenId_i), distanceY_i, posX_i, static_cast<std::int16_t>(owner_i)},
+          Receivers::others, Caching::addToRoomCache);
+}
+
+void MultiSpawn::OnNetEvent_ForcePosition(const Rooms::EventData& event) {
+    const auto read = ReadContent<std::int16_t, float, float, std::int16_t>(event.content);
+    if (!read || !Allows(event, 0) || event.sender == LocalActor()) return;
+    const auto [id, distance, x, owner] = *read;
+    if (!IsSide(owner) || std::abs(distance) > kFarthest || std::abs(x) > kFarthest) return;
+    const PlayerInfo& battle = *PlayerInfo::playerInfo;
+    for (const WardenList& entry : wardenList) {
+        GameObject* ground = entry.wardenID == id && entry.warden ? GroundOf(*entry.warden) : nullptr;
+        if (!ground || entry.wardenOwner != owner) continue;
+        entry.warden->SetActive(true);
+        const GameObject& start = owner == LocalActor() ? *battle.myWardenStart : *battle.myOpponentWardenStart;
+        // Wardens walk down their ground, from its entry to its base.
+        const float startY = (ground->ToWorld().Inverse() * start.Position()).y;
+        entry.warden->SetPosition(ground->ToWorld() * Vec2{x, startY - distance});
+        SetWalking(*entry.warden, true);
+    }
+    SetTreesShooting(defendingTreeList, true);
+}

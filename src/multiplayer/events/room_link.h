@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/rooms.h"
+
+// What the battle asks of the room it is played in: its role, the events it raises and hears, the remote calls of its
+// objects. The room service is one such link; a board that is checked on its own is given another.
+class RoomLink {
+public:
+    using Handler = std::function<void(const Rooms::EventData&)>;
+
+    virtual ~RoomLink() = default;
+
+    virtual int LocalActor() const = 0;
+    virtual int MasterActor() const = 0;
+    bool IsMasterClient() const { return LocalActor() == MasterActor(); }
+
+    virtual bool RaiseEvent(std::uint8_t code, NetValues content, Rooms::Receivers receivers,
+                            Rooms::Caching caching) = 0;
+    // Until `owner` goes.
+    virtual void Listen(const Object* owner, Handler handler) = 0;
+
+    virtual void Rpc(NetView& view, const std::string& method, Rooms::Receivers receivers, bool buffered,
+                     NetValues arguments) = 0;
+    virtual void OnRpc(NetView& view, const std::string& method, const Object* owner, NetView::Handler handler) = 0;
+};

@@ -1,0 +1,518 @@
+#include "platform/online/room_client.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/online/account.h"
+#include "platform/online/net_values.h"
+#include "platform/per_engine.h"
+#include "platform/scene.h"
+
+namespace {
+
+using BackendLink::Trouble;
+using Rooms::ClientState;
+using Rooms::DisconnectCause;
+using Cause = wire::Refusal::Cause;
+
+constexpr int kViewsPerActor = 1000;
+
+template <class Call>
+void Tell(Call call) {
+    for (const Ref<RoomCallbacks>& listener : FindAllByType<RoomCallbacks>()) {
+        if (listener && listener->Running()) call(*listener);
+    }
+}
+
+std::vector<wire::Property> OnWire(const std::vector<Rooms::Property>& properties) {
+    std::vector<wire::Property> onWire;
+    for (const auto& [key, value] : properties) onWire.push_back({key, value});
+    return onWire;
+}
+
+std::vector<Rooms::Property> Local(const std::vector<wire::Property>& properties) {
+    std::vector<Rooms::Property> local;
+    for (const auto& [key, value] : properties) local.push_back({key, value});
+    return local;
+}
+
+// What a refusal of the room service's stream means, while it was opening or once it was open.
+DisconnectCause CauseOf(const wire::Refusal& refusal, bool open, const Connection& connection) {
+    if (refusal.cause != Cause::unanswered) return DisconnectCause::disconnectByServerLogic;
+    if (open) return connection.LostToSilence() ? DisconnectCause::clientTimeout : DisconnectCause::exception;
+    const bool outOfReach = connection.trouble == Trouble::unreachable || connection.trouble == Trouble::untrusted;
+    return outOfReach ? DisconnectCause::exceptionOnConnect : DisconnectCause::invalidAuthentication;
+}
+
+std::string ReasonOf(const wire::Answer& answer) {
+    if (const auto* refusal = std::get_if<wire::Refusal>(&answer)) return refusal->reason;
+    if (const auto* refusal = std::get_if<wire::RoomRefusal>(&answer)) return refusal->message;
+    return "";
+}
+
+}  // namespace
+
+RoomClient::RoomClient() : connection_(PerEngine<Connection>()) {
+    Scenes::OnLoaded().Subscribe(&listener_, [this](const std::string&) {
+        loading_ = false;
+        ReleaseHeld();
+    });
+}
+
+// --- Connection
+
+bool RoomClient::Connect(bool rejoin) {
+    if (state_ != ClientState::disconnected || (rejoin && lostRoom_.empty())) return false;
+    rejoinWanted_ = rejoin;
+    SetState(ClientState::connectingToMaster);
+    if (stream_ == Stream::none) {
+        Open();
+    } else if (stream_ == Stream::open) {
+        // The stream outlived a disconnection that the game asked for: the service is still listening.
+        const int run = streamRun_;
+        Send(wire::SetNickname{Nickname()}, [this, run](const wire::Answer&) {
+            if (run == streamRun_ && state_ == ClientState::connectingToMaster) Welcomed();
+        });
+    }
+    return true;
+}
+
+void RoomClient::Open() {
+    stream_ = Stream::opening;
+    const int run = ++streamRun_;
+    connection_.Place({.ask = wire::EnterRooms{Nickname()},
+                       .onAnswer =
+                           [this, run](const wire::Answer& answer) {
+                               if (run == streamRun_) TakeStreamAnswer(answer);
+                           },
+                       .kind = Connection::Kind::stream});
+}
+
+void RoomClient::TakeStreamAnswer(const wire::Answer& answer) {
+    if (const auto* refusal = std::get_if<wire::Refusal>(&answer)) {
+        const bool wasOpen = stream_ == Stream::open;
+        stream_ = Stream::none;
+        Log::Warning("The room service is out of reach: ", refusal->reason);
+        if (state_ != ClientState::disconnected) Lose(CauseOf(*refusal, wasOpen, connection_));
+        return;
+    }
+    const auto* news = std::get_if<wire::RoomNews>(&answer);
+    if (!news) return;
+    if (const auto* welcome = std::get_if<wire::Welcome>(news)) {
+        stream_ = Stream::open;
+        region_ = welcome->region;
+        if (state_ == ClientState::connectingToMaster) Welcomed();
+    } else if (state_ != ClientState::disconnected) {
+        loading_ ? held_.push_back(*news) : Take(*news);
+    }
+}
+
+void RoomClient::Welcomed() {
+    SetState(ClientState::connectedToMaster);
+    if (std::exchange(rejoinWanted_, false)) {
+        JoinRoom(lostRoom_, true);
+    } else {
+        Tell([](RoomCallbacks& listener) { listener.OnConnectedToMaster(); });
+    }
+}
+
+void RoomClient::Disconnect() {
+    if (state_ == ClientState::disconnected) return;
+    if (room_) Send(wire::LeaveRoom{true});
+    if (state_ == ClientState::joinedLobby) Send(wire::LeaveLobby{});
+    lostRoom_.clear();
+    Lose(DisconnectCause::disconnectByClientLogic);
+}
+
+void RoomClient::Lose(DisconnectCause cause) {
+    if (room_ && cause != DisconnectCause::disconnectByClientLogic) lostRoom_ = room_->name;
+    DestroyNetworkObjects();
+    rejoinWanted_ = false;
+    listBeforeLobby_.reset();
+    held_.clear();
+    if (state_ != ClientState::disconnecting) SetState(ClientState::disconnecting);
+    SetState(ClientState::disconnected);
+    // The room is still there for the callbacks, which decide by it how to come back.
+    Tell([cause](RoomCallbacks& listener) { listener.OnDisconnected(cause); });
+    room_.reset();
+}
+
+void RoomClient::SetState(ClientState state) {
+    const ClientState old = std::exchange(state_, state);
+    if (old != state) onStateChanged.Raise(old, state);
+}
+
+void RoomClient::SetNickname(const std::string& nickname) {
+    nickname_ = nickname;
+    if (stream_ == Stream::open && state_ != ClientState::disconnected) Send(wire::SetNickname{nickname});
+    if (room_) {
+        for (wire::Actor& actor : room_->actors) {
+            if (actor.number == room_->localActor) actor.nickname = nickname;
+        }
+    }
+}
+
+std::string RoomClient::Nickname() const {
+    return nickname_.value_or(PerEngine<Account>().proven.player.name);
+}
+
+// --- Requests
+
+void RoomClient::Send(wire::Ask ask, std::function<void(const wire::Answer&)> onAnswer) {
+    if (!onAnswer) {
+        onAnswer = [](const wire::Answer& answer) {
+            if (const std::string reason = ReasonOf(answer); !reason.empty()) {
+                Log::Warning("The room service refuses: ", reason);
+            }
+        };
+    }
+    connection_.Place({.ask = std::move(ask), .onAnswer = std::move(onAnswer), .kind = Connection::Kind::once});
+}
+
+bool RoomClient::JoinLobby() {
+    if (state_ != ClientState::connectedToMaster) return false;
+    SetState(ClientState::joiningLobby);
+    const int run = streamRun_;
+    Send(wire::JoinLobby{}, [this, run](const wire::Answer& answer) {
+        if (run != streamRun_ || state_ != ClientState::joiningLobby) return;
+        if (!std::holds_alternative<wire::Done>(answer)) {
+            Log::Warning("The room service keeps the lobby shut: ", ReasonOf(answer));
+            return SetState(ClientState::connectedToMaster);
+        }
+        SetState(ClientState::joinedLobby);
+        Tell([](RoomCallbacks& listener) { listener.OnJoinedLobby(); });
+        if (const auto list = std::exchange(listBeforeLobby_, std::nullopt)) {
+            Tell([&](RoomCallbacks& listener) { listener.OnRoomListUpdate(*list); });
+        }
+    });
+    return true;
+}
+
+bool RoomClient::CreateRoom(const std::string& name, const Rooms::RoomOptions& options) {
+    const wire::RoomSettings settings{.maxPlayers = options.maxPlayers,
+                                      .visible = options.isVisible,
+                                      .open = options.isOpen,
+                                      .cleanupCacheOnLeave = options.cleanupCacheOnLeave,
+                                      .playerTtlMs = options.playerTtlMs,
+                                      .emptyRoomTtlMs = options.emptyRoomTtlMs,
+                                      .properties = OnWire(options.properties)};
+    return Join(wire::CreateRoom{name, settings}, state_);
+}
+
+bool RoomClient::JoinRoom(const std::string& name, bool rejoin) {
+    return Join(wire::JoinRoom{name, rejoin}, state_);
+}
+
+bool RoomClient::JoinRandomRoom(const std::vector<Rooms::Property>& expected) {
+    return Join(wire::JoinRandomRoom{OnWire(expected)}, state_);
+}
+
+bool RoomClient::Join(wire::Ask ask, ClientState from) {
+    if (from != ClientState::connectedToMaster && from != ClientState::joinedLobby) return false;
+    SetState(ClientState::joining);
+    const int run = streamRun_;
+    Send(ask, [this, run, ask, from](const wire::Answer& answer) {
+        if (run == streamRun_ && state_ == ClientState::joining) TakeJoinAnswer(answer, ask, from);
+    });
+    return true;
+}
+
+void RoomClient::TakeJoinAnswer(const wire::Answer& answer, const wire::Ask& ask, ClientState from) {
+    const bool creating = std::holds_alternative<wire::CreateRoom>(ask);
+    if (const auto* state = std::get_if<wire::RoomState>(&answer)) return Entered(*state, creating);
+
+    const auto* roomRefusal = std::get_if<wire::RoomRefusal>(&answer);
+    const auto code = static_cast<std::int16_t>(roomRefusal ? roomRefusal->code : Rooms::kOperationNotAllowed);
+    const std::string message = ReasonOf(answer);
+    Log::Info("The room service does not seat the player: ", message);
+    SetState(from);
+    if (creating) {
+        Tell([&](RoomCallbacks& listener) { listener.OnCreateRoomFailed(code, message); });
+    } else if (std::holds_alternative<wire::JoinRandomRoom>(ask)) {
+        Tell([&](RoomCallbacks& listener) { listener.OnJoinRandomFailed(code, message); });
+    } else {
+        Tell([&](RoomCallbacks& listener) { listener.OnJoinRoomFailed(code, message); });
+    }
+}
+
+void RoomClient::Entered(const wire::RoomState& state, bool created) {
+    room_ = Room{state.name,
+                 state.settings,
+                 state.actors,
+                 static_cast<int>(state.localActor),
+                 static_cast<int>(state.masterActor),
+                 state.scene};
+    std::ranges::sort(room_->actors, {}, &wire::Actor::number);
+    lostRoom_.clear();
+    listBeforeLobby_.reset();
+    SetState(ClientState::joined);
+    if (created) Tell([](RoomCallbacks& listener) { listener.OnCreatedRoom(); });
+    Tell([](RoomCallbacks& listener) { listener.OnJoinedRoom(); });
+    if (room_ && autoSyncScene && !IsMaster()) SyncScene(room_->scene);
+}
+
+bool RoomClient::LeaveRoom(bool becomeInactive) {
+    if (state_ != ClientState::joined) return false;
+    SetState(ClientState::leaving);
+    const int run = streamRun_;
+    Send(wire::LeaveRoom{becomeInactive}, [this, run](const wire::Answer& answer) {
+        if (run != streamRun_ || state_ != ClientState::leaving) return;
+        if (const std::string reason = ReasonOf(answer); !reason.empty()) {
+            Log::Warning("The room service refuses the leave, and the player goes anyway: ", reason);
+        }
+        Left();
+    });
+    return true;
+}
+
+void RoomClient::Left() {
+    DestroyNetworkObjects();
+    room_.reset();
+    held_.clear();
+    SetState(ClientState::connectedToMaster);
+    Tell([](RoomCallbacks& listener) { listener.OnLeftRoom(); });
+}
+
+// --- The room
+
+std::vector<Rooms::Player> RoomClient::Players() const {
+    std::vector<Rooms::Player> players;
+    if (!room_) return players;
+    for (const wire::Actor& actor : room_->actors) players.push_back(PlayerOf(static_cast<int>(actor.number)));
+    return players;
+}
+
+Rooms::Player RoomClient::PlayerOf(int actor) const {
+    Rooms::Player player{.actorNumber = actor};
+    if (!room_) return player;
+    const auto found = std::ranges::find(room_->actors, actor, &wire::Actor::number);
+    if (found != room_->actors.end()) {
+        player.nickname = found->nickname;
+        player.userId = found->userId;
+        player.isInactive = found->inactive;
+    }
+    player.isLocal = actor == room_->localActor;
+    player.isMasterClient = actor == room_->masterActor;
+    return player;
+}
+
+void RoomClient::SetRoomOpen(bool open) {
+    if (!room_ || state_ != ClientState::joined) return;
+    room_->settings.open = open;
+    Send(wire::SetRoomOpen{open});
+}
+
+void RoomClient::LoadLevel(const std::string& scene) {
+    if (autoSyncScene && IsMaster() && state_ == ClientState::joined) {
+        room_->scene = scene;
+        Send(wire::LoadRoomScene{scene});
+    }
+    Scenes::Load(scene);
+    loading_ = true;
+}
+
+void RoomClient::SyncScene(const std::string& scene) {
+    if (scene.empty() || scene == Scenes::Active().name) return;
+    try {
+        LoadLevel(scene);
+    } catch (const std::exception& error) {
+        Log::Error("The room's scene cannot be loaded: ", error.what());
+    }
+}
+
+void RoomClient::ReleaseHeld() {
+    auto held = std::exchange(held_, {});
+    for (auto news = held.begin(); news != held.end(); ++news) {
+        if (loading_) {
+            held_.insert(held_.end(), news, held.end());
+            return;
+        }
+        Take(*news);
+    }
+}
+
+// --- News
+
+void RoomClient::Take(const wire::RoomNews& news) {
+    std::visit([this](const auto& item) { Take(item); }, news);
+}
+
+void RoomClient::Take(const wire::RoomList& list) {
+    std::vector<Rooms::RoomInfo> rooms;
+    for (const wire::ListedRoom& room : list.rooms) {
+        rooms.push_back({room.name, static_cast<int>(room.players), static_cast<int>(room.maxPlayers), room.open,
+                         Local(room.properties)});
+    }
+    if (state_ == ClientState::joiningLobby) {
+        listBeforeLobby_ = std::move(rooms);
+    } else if (state_ == ClientState::joinedLobby) {
+        Tell([&](RoomCallbacks& listener) { listener.OnRoomListUpdate(rooms); });
+    }
+}
+
+void RoomClient::Take(const wire::ActorEntered& entered) {
+    if (!room_) return;
+    auto& actors = room_->actors;
+    const auto found = std::ranges::find(actors, entered.actor.number, &wire::Actor::number);
+    if (found != actors.end()) {
+        *found = entered.actor;
+    } else {
+        actors.push_back(entered.actor);
+    }
+    std::ranges::sort(actors, {}, &wire::Actor::number);
+    const Rooms::Player player = PlayerOf(static_cast<int>(entered.actor.number));
+    Tell([&](RoomCallbacks& listener) { listener.OnPlayerEnteredRoom(player); });
+}
+
+void RoomClient::Take(const wire::ActorLeft& left) {
+    if (!room_) return;
+    auto& actors = room_->actors;
+    const auto found = std::ranges::find(actors, left.number, &wire::Actor::number);
+    if (found == actors.end()) return;
+    found->inactive = left.inactive;
+    const Rooms::Player player = PlayerOf(static_cast<int>(left.number));
+    if (!left.inactive) actors.erase(found);
+    Tell([&](RoomCallbacks& listener) { listener.OnPlayerLeftRoom(player); });
+}
+
+void RoomClient::Take(const wire::MasterSwitched& switched) {
+    if (!room_) return;
+    room_->masterActor = static_cast<int>(switched.number);
+    const Rooms::Player master = PlayerOf(room_->masterActor);
+    Tell([&](RoomCallbacks& listener) { listener.OnMasterClientSwitched(master); });
+}
+
+void RoomClient::Take(const wire::EventNews& event) {
+    auto content = NetValuesOnWire::FromWire(event.content);
+    if (!content || event.code < 0 || event.code > 255) {
+        return Log::Warning("An event from actor ", event.sender, " is out of range and is dropped");
+    }
+    onEvent.Raise({static_cast<std::uint8_t>(event.code), std::move(*content), static_cast<int>(event.sender)});
+}
+
+void RoomClient::Take(const wire::RemoteCallNews& call) {
+    NetView* view = Find(static_cast<int>(call.viewId));
+    const auto arguments = NetValuesOnWire::FromWire(call.arguments);
+    if (!view || !arguments) {
+        return Log::Warning("The remote call ", call.method, " to view ", call.viewId, " finds no receiver");
+    }
+    Run(*view, call.method, *arguments, PlayerOf(static_cast<int>(call.sender)));
+}
+
+void RoomClient::Take(const wire::ObjectCreated& created) {
+    const auto& object = created.object;
+    const auto recipe = templates_.find(object.path);
+    if (Find(static_cast<int>(object.viewId))) return;
+    if (recipe == templates_.end()) return Log::Warning("No network template is registered as ", object.path);
+    Make(recipe->second, static_cast<int>(object.viewId), static_cast<int>(created.owner),
+         {static_cast<float>(object.x), static_cast<float>(object.y)}, static_cast<float>(object.rotation));
+}
+
+void RoomClient::Take(const wire::ObjectDestroyed& destroyed) {
+    if (NetView* view = Find(static_cast<int>(destroyed.viewId))) ::Destroy(view->gameObject());
+}
+
+void RoomClient::Take(const wire::RoomChanged& changed) {
+    if (!room_) return;
+    room_->settings.open = changed.open;
+    room_->scene = changed.scene;
+    if (autoSyncScene && !IsMaster()) SyncScene(changed.scene);
+}
+
+void RoomClient::Take(const wire::RoomClosed& closed) {
+    if (!room_) return;
+    Log::Info("The room service closes the room: ", closed.reason);
+    Left();
+}
+
+// --- Events and remote calls
+
+bool RoomClient::RaiseEvent(std::uint8_t code, const NetValues& content, Rooms::Receivers receivers,
+                            Rooms::Caching caching) {
+    auto onWire = NetValuesOnWire::ToWire(content);
+    if (!room_ || state_ != ClientState::joined || !onWire) return false;
+    Send(wire::RaiseEvent{code, std::move(*onWire), static_cast<std::int64_t>(receivers),
+                          static_cast<std::int64_t>(caching)});
+    return true;
+}
+
+void RoomClient::Call(NetView& view, const std::string& method, Rooms::Receivers receivers, bool buffered,
+                      NetValues arguments) {
+    auto onWire = NetValuesOnWire::ToWire(arguments);
+    if (!onWire) return Log::Warning("The remote call ", method, " has a value that cannot travel");
+    if (receivers != Rooms::Receivers::masterClient || IsMaster()) Run(view, method, arguments, PlayerOf(LocalActor()));
+    if (!room_ || state_ != ClientState::joined) return;
+    Send(wire::CallRemote{view.ViewId(), method, std::move(*onWire), static_cast<std::int64_t>(receivers), buffered});
+}
+
+void RoomClient::Run(NetView& view, const std::string& method, const NetValues& arguments,
+                     const Rooms::Player& sender) {
+    std::erase_if(view.handlers_, [](const NetView::Listening& listening) { return !listening.owner; });
+    const auto found = std::ranges::find(view.handlers_, method, &NetView::Listening::method);
+    if (found == view.handlers_.end()) {
+        return Log::Warning("View ", view.ViewId(), " has no handler for the remote call ", method);
+    }
+    const NetView::Handler handler = found->handler;
+    handler(arguments, sender);
+}
+
+// --- Objects
+
+GameObject& RoomClient::Make(const Template& recipe, int viewId, int owner, Vec2 position, float rotation) {
+    const Template withView{recipe.name, [this, recipe, viewId, owner](GameObject& object) {
+                                NetView& view = object.Add<NetView>();
+                                view.viewId_ = viewId;
+                                view.ownerActor_ = owner;
+                                views_[viewId] = view;
+                                recipe.build(object);
+                            }};
+    return ::Instantiate(withView, position, rotation);
+}
+
+GameObject* RoomClient::Instantiate(const std::string& path, Vec2 position, float rotation) {
+    const auto recipe = templates_.find(path);
+    const int viewId = FreeViewId();
+    if (!room_ || state_ != ClientState::joined || recipe == templates_.end() || viewId == 0) {
+        Log::Warning("Nothing can be made over the network as ", path, " now");
+        return nullptr;
+    }
+    GameObject& made = Make(recipe->second, viewId, LocalActor(), position, rotation);
+    Send(wire::CreateObject{viewId, path, position.x, position.y, rotation});
+    return &made;
+}
+
+void RoomClient::Destroy(GameObject& object) {
+    const NetView* view = object.Find<NetView>();
+    const bool mayDestroy = view && view->ViewId() >= kViewsPerActor && (view->IsMine() || IsMaster());
+    if (!mayDestroy || state_ != ClientState::joined) {
+        return Log::Warning("Only its owner or the master client destroys ", object.Name(), " over the network");
+    }
+    Send(wire::DestroyObject{view->ViewId()});
+    ::Destroy(object);
+}
+
+int RoomClient::FreeViewId() const {
+    const int first = LocalActor() * kViewsPerActor;
+    for (int viewId = first + 1; viewId < first + kViewsPerActor; ++viewId) {
+        if (!Find(viewId)) return viewId;
+    }
+    return 0;
+}
+
+void RoomClient::AddSceneView(NetView& view, int viewId) {
+    view.viewId_ = viewId;
+    view.ownerActor_ = 0;
+    views_[viewId] = view;
+}
+
+NetView* RoomClient::Find(int viewId) const {
+    const auto found = views_.find(viewId);
+    return found == views_.end() ? nullptr : found->second.Get();
+}
+
+void RoomClient::DestroyNetworkObjects() {
+    for (auto& [viewId, view] : views_) {
+        if (viewId >= kViewsPerActor && view) ::Destroy(view->gameObject());
+    }
+    std::erase_if(views_, [](const auto& entry) { return entry.first >= kViewsPerActor || !entry.second; });
+}

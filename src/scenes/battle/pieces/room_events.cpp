@@ -1,0 +1,32 @@
+#include "scenes/battle/pieces/room_events.h"
+
+#include "battle/building/choose_tower.h"
+#include "battle/building/ui_confirm.h"
+#include "battle/panels/ui_trash.h"
+#include "battle/panels/ui_upgrade.h"
+#include "battle/wardens/spawn.h"
+#include "battle/wardens/spawn_master.h"
+#include "multiplayer/events/room_service_link.h"
+#include "progression/decks/deck_manager.h"
+
+MultiSpawn& AddRoomEvents(BattleScene& battle) {
+    auto& events = GameObject::Create(MultiSpawn::kObjectName).Add<MultiSpawn>();
+    events.link = std::make_shared<RoomServiceLink>();
+
+    const DeckManager& deck = *FindByType<DeckManager>();
+    for (const Ref<Spawn>& button : deck.spawnCsarray) {
+        events.spawnButton.at(static_cast<int>(button->ennemyData->wardenCode) - 1) = button;
+        button->multiSpawn = events;
+    }
+    for (const Ref<ChooseTower>& card : deck.chooseDTCsarray)
+        events.growTreeButton.at(static_cast<int>(card->towerData->treecode) - 1) = card;
+
+    battle.info->useNetwork = true;
+    battle.wallet->useNetwork = true;
+    FindByType<SpawnMaster>()->multiSpawn = events;
+    FindByType<UIconfirm>()->multiSpawn = events;
+    FindByType<UIUpgrade>()->multiSpawn = events;
+    for (const char* button : {"Trash", "Cancel"}) PlayerInfo::Ui(button).Get<UItrash>()->multiSpawn = events;
+    battle.mine.base->multiSpawn = battle.theirs.base->multiSpawn = events;
+    return events;
+}

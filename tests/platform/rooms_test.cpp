@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/auth.h"
 #include "platform/game_services.h"
 #include "platform/rooms.h"
 #include "platform/text_format.h"
@@ -45,7 +46,10 @@ public:
     void Note(std::string line) { lines_.push_back(std::move(line)); }
 
     void OnConnectedToMaster() override { Note("connected"); }
-    void OnDisconnected(DisconnectCause cause) override { Note(Text("disconnected ", static_cast<int>(cause))); }
+    // The watchdog decides by the room it was in.
+    void OnDisconnected(DisconnectCause cause) override {
+        Note(Text("disconnected ", static_cast<int>(cause), Rooms::InRoom() ? " in " + Rooms::RoomName() : ""));
+    }
     void OnJoinedLobby() override { Note("lobby"); }
     void OnRoomListUpdate(const std::vector<Rooms::RoomInfo>& rooms) override {
         std::string line = "list";
@@ -68,8 +72,8 @@ private:
     std::vector<std::string> lines_;
 };
 
-std::string Disconnected(DisconnectCause cause) {
-    return Text("disconnected ", static_cast<int>(cause));
+std::string Disconnected(DisconnectCause cause, const std::string& room = "") {
+    return Text("disconnected ", static_cast<int>(cause), room.empty() ? "" : " in " + room);
 }
 
 // A scene where a player of the room knows one object by a scene view id, and notes the calls it gets.
@@ -94,6 +98,9 @@ public:
             GamePlatform::Activate({.requestServerCode = true});
             const auto proof = GamePlatform::Authenticate();
             if (!game.RunUntil([&] { return proof.Done(); }, 20) || proof.Failed())
+                throw std::runtime_error("no proof");
+            const auto user = Auth::SignInWithCredential({GamePlatform::ServerCode()});
+            if (!game.RunUntil([&] { return user.Done(); }, 20) || user.Failed())
                 throw std::runtime_error("no sign-in");
         }
         game.engine.MakeCurrent();
@@ -184,7 +191,10 @@ TEST(Rooms, EachWayOfLosingTheServiceHasItsCause) {
         if (test.lose) {
             NEEDS_ROOM_SERVICE(Connect({&ann}));
             ann.Here();
-            EXPECT_EQ(Rooms::CloudRegion(), "built-in");
+            EXPECT_FALSE(Rooms::CloudRegion().empty());
+            Rooms::CreateRoom("Room42", kBattleRoom);
+            ann.game.Run(1);
+            EXPECT_THAT(ann.Heard(), ElementsAre("created", "joined"));
             test.lose(ann);
         } else {
             ann.Here();
@@ -192,11 +202,20 @@ TEST(Rooms, EachWayOfLosingTheServiceHasItsCause) {
             EXPECT_FALSE(Rooms::ConnectUsingSettings());
         }
         ann.game.Run(10);
-        EXPECT_THAT(ann.Heard(), ElementsAre(Disconnected(test.cause)));
+        EXPECT_THAT(ann.Heard(), ElementsAre(Disconnected(test.cause, test.lose ? "Room42" : "")));
+        EXPECT_FALSE(Rooms::InRoom());
         ASSERT_GE(ann.states.size(), 3u);
         EXPECT_THAT(std::vector(ann.states.end() - 2, ann.states.end()),
                     ElementsAre(ClientState::disconnecting, ClientState::disconnected));
         EXPECT_EQ(ann.states.front(), ClientState::connectingToMaster);
+
+        if (!test.signedIn) continue;
+        ann.game.NetDelay(0);
+        ann.game.NetUp();
+        ann.Here();
+        EXPECT_TRUE(Rooms::Reconnect());
+        ann.game.Run(3);
+        EXPECT_THAT(ann.Heard(), ElementsAre("connected"));
     }
 }
 
@@ -245,6 +264,7 @@ TEST(Rooms, PlayersMeetByModeAndTheServiceSaysWhyNot) {
     Play({&ann, &bob, &carl});
     EXPECT_THAT(bob.Heard(), ElementsAre("joined"));
     EXPECT_THAT(ann.Heard(), ElementsAre("entered 2"));
+    bob.Here();
     EXPECT_EQ(Rooms::RoomName(), "Room42");
     EXPECT_EQ(Rooms::PlayerTtlMs(), 60000);
     EXPECT_FALSE(Rooms::InLobby());
@@ -350,56 +370,67 @@ void RegisterAnchor(Seat& seat, std::vector<std::string>& made) {
 }
 
 TEST(Rooms, ObjectsGoWithALostLinkAndComeBackWithTheSeat) {
-    const SharedBackend shared;
-    Seat ann(shared, "Ann"), bob(shared, "Bob");
-    NEEDS_ROOM_SERVICE(Meet(ann, bob));
-    std::vector<std::string> annMade, bobMade;
-    RegisterAnchor(ann, annMade);
-    RegisterAnchor(bob, bobMade);
-    ann.Here();
-    GameObject* anchor = Rooms::Instantiate("Player/Anchor", {1, 2}, 90);
-    ASSERT_TRUE(anchor);
-    EXPECT_TRUE(anchor->Find<NetView>()->IsMine());
-    EXPECT_EQ(NetView::Find(1001), anchor->Find<NetView>());
-    EXPECT_EQ(Rooms::Instantiate("Player/Anchor", {})->Find<NetView>()->ViewId(), 1002);
-    Play({&ann, &bob});
-    bob.Here();
-    ASSERT_TRUE(NetView::Find(1001));
-    EXPECT_FALSE(NetView::Find(1001)->IsMine());
-    EXPECT_EQ(NetView::Find(1001)->gameObject().Position(), Vec2(1, 2));
-    Rooms::Destroy(NetView::Find(1001)->gameObject());
-    Play({&ann, &bob});
-    EXPECT_TRUE(NetView::Find(1001));
+    // Straight back to the seat, or first to the service and then to the room by its name, as the watchdog does.
+    for (const bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "rejoined by name" : "reconnected and rejoined");
+        const SharedBackend shared;
+        Seat ann(shared, "Ann"), bob(shared, "Bob");
+        NEEDS_ROOM_SERVICE(Meet(ann, bob));
+        std::vector<std::string> annMade, bobMade;
+        RegisterAnchor(ann, annMade);
+        RegisterAnchor(bob, bobMade);
+        ann.Here();
+        GameObject* anchor = Rooms::Instantiate("Player/Anchor", {1, 2}, 90);
+        ASSERT_TRUE(anchor);
+        EXPECT_TRUE(anchor->Find<NetView>()->IsMine());
+        EXPECT_EQ(NetView::Find(1001), anchor->Find<NetView>());
+        EXPECT_EQ(Rooms::Instantiate("Player/Anchor", {})->Find<NetView>()->ViewId(), 1002);
+        Play({&ann, &bob});
+        bob.Here();
+        ASSERT_TRUE(NetView::Find(1001));
+        EXPECT_FALSE(NetView::Find(1001)->IsMine());
+        EXPECT_EQ(NetView::Find(1001)->gameObject().Position(), Vec2(1, 2));
+        Rooms::Destroy(NetView::Find(1001)->gameObject());
+        Play({&ann, &bob});
+        EXPECT_TRUE(NetView::Find(1001));
 
-    ann.game.NetDown();
-    Play({&ann, &bob}, 1);
-    ann.Here();
-    EXPECT_FALSE(NetView::Find(1001) || NetView::Find(1002));
-    EXPECT_FALSE(Rooms::InRoom());
-    EXPECT_THAT(ann.Heard(), ElementsAre(Disconnected(DisconnectCause::exception)));
-    Play({&ann, &bob}, 5);
-    EXPECT_THAT(bob.Heard(), testing::UnorderedElementsAre("away 1", "master 2"));
-    EXPECT_TRUE(NetView::Find(1001));
+        ann.game.NetDown();
+        Play({&ann, &bob}, 1);
+        ann.Here();
+        EXPECT_FALSE(NetView::Find(1001) || NetView::Find(1002));
+        EXPECT_FALSE(Rooms::InRoom());
+        EXPECT_THAT(ann.Heard(), ElementsAre(Disconnected(DisconnectCause::exception, "Room42")));
+        Play({&ann, &bob}, 5);
+        EXPECT_THAT(bob.Heard(), testing::UnorderedElementsAre("away 1", "master 2"));
+        EXPECT_TRUE(NetView::Find(1001));
 
-    ann.game.NetUp();
-    ann.Here();
-    EXPECT_TRUE(Rooms::ReconnectAndRejoin());
-    Play({&ann, &bob}, 2);
-    EXPECT_THAT(ann.Heard(), ElementsAre("joined"));
-    EXPECT_THAT(bob.Heard(), ElementsAre("entered 1"));
-    ann.Here();
-    EXPECT_EQ(Rooms::LocalPlayer().actorNumber, 1);
-    EXPECT_FALSE(Rooms::IsMasterClient());
-    ASSERT_TRUE(NetView::Find(1001));
-    EXPECT_EQ(NetView::Find(1001)->OwnerActor(), 1);
-    EXPECT_THAT(annMade, ElementsAre("1001 of 1", "1002 of 1", "1001 of 1", "1002 of 1"));
+        ann.game.NetUp();
+        ann.Here();
+        if (byName) {
+            EXPECT_TRUE(Rooms::Reconnect());
+            Play({&ann, &bob}, 2);
+            EXPECT_THAT(ann.Heard(), ElementsAre("connected"));
+            EXPECT_TRUE(Rooms::RejoinRoom("Room42"));
+        } else {
+            EXPECT_TRUE(Rooms::ReconnectAndRejoin());
+        }
+        Play({&ann, &bob}, 2);
+        EXPECT_THAT(ann.Heard(), ElementsAre("joined"));
+        EXPECT_THAT(bob.Heard(), ElementsAre("entered 1"));
+        ann.Here();
+        EXPECT_EQ(Rooms::LocalPlayer().actorNumber, 1);
+        EXPECT_FALSE(Rooms::IsMasterClient());
+        ASSERT_TRUE(NetView::Find(1001));
+        EXPECT_EQ(NetView::Find(1001)->OwnerActor(), 1);
+        EXPECT_THAT(annMade, ElementsAre("1001 of 1", "1002 of 1", "1001 of 1", "1002 of 1"));
 
-    Rooms::Destroy(NetView::Find(1001)->gameObject());
-    Play({&ann, &bob});
-    bob.Here();
-    EXPECT_FALSE(NetView::Find(1001));
-    EXPECT_TRUE(NetView::Find(1002));
-    EXPECT_THAT(bobMade, ElementsAre("1001 of 1", "1002 of 1"));
+        Rooms::Destroy(NetView::Find(1001)->gameObject());
+        Play({&ann, &bob});
+        bob.Here();
+        EXPECT_FALSE(NetView::Find(1001));
+        EXPECT_TRUE(NetView::Find(1002));
+        EXPECT_THAT(bobMade, ElementsAre("1001 of 1", "1002 of 1"));
+    }
 }
 
 TEST(Rooms, TheMastersSceneIsLoadedByEveryoneAlsoLater) {

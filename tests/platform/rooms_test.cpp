@@ -209,7 +209,7 @@ TEST(Rooms, EachWayOfLosingTheServiceHasItsCause) {
                     ElementsAre(ClientState::disconnecting, ClientState::disconnected));
         EXPECT_EQ(ann.states.front(), ClientState::connectingToMaster);
 
-        if (!test.signedIn) continue;
+        if (!test.lose) continue;
         ann.game.NetDelay(0);
         ann.game.NetUp();
         ann.Here();
@@ -223,6 +223,12 @@ TEST(Rooms, PlayersMeetByModeAndTheServiceSaysWhyNot) {
     const SharedBackend shared;
     Seat ann(shared, "Ann"), bob(shared, "Bob"), carl(shared, "Carl");
     NEEDS_ROOM_SERVICE(Connect({&ann, &bob, &carl}));
+    carl.Here();
+    Ears& disabled = GameObject::Create("disabled").Add<Ears>();
+    disabled.SetEnabled(false);
+    GameObject& switchedOff = GameObject::Create("switched off");
+    Ears& inactive = switchedOff.Add<Ears>();
+    switchedOff.SetActive(false);
     bob.Here();
     EXPECT_TRUE(Rooms::JoinLobby());
     Play({&ann, &bob});
@@ -278,6 +284,8 @@ TEST(Rooms, PlayersMeetByModeAndTheServiceSaysWhyNot) {
     EXPECT_TRUE(Rooms::JoinRoom("Room42"));
     Play({&ann, &bob, &carl});
     EXPECT_THAT(carl.Heard(), ElementsAre(Text("join failed ", Rooms::kGameFull)));
+    EXPECT_THAT(disabled.Take(), IsEmpty());
+    EXPECT_THAT(inactive.Take(), IsEmpty());
 
     ann.Here();
     EXPECT_TRUE(Rooms::LeaveRoom());

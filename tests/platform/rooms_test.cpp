@@ -2,6 +2,7 @@
 
 #include "platform/auth.h"
 #include "platform/game_services.h"
+#include "platform/online/net_values.h"
 #include "platform/rooms.h"
 #include "platform/text_format.h"
 #include "support/game.h"
@@ -166,6 +167,34 @@ bool Meet(Seat& ann, Seat& bob, const Rooms::RoomOptions& options = kBattleRoom)
 
 #define NEEDS_ROOM_SERVICE(connected) \
     if (!(connected)) GTEST_SKIP() << "this backend has no room service"
+
+TEST(Rooms, ValuesKeepTheirKindOnTheWireAndThoseOutOfRangeAreRefused) {
+    const NetValues everyKind{false,
+                              std::uint8_t{255},
+                              std::int16_t{-32768},
+                              std::int32_t{-7},
+                              -0.25f,
+                              Vec3{1, -2, 3.5f},
+                              "숲",
+                              NetCustom{255, std::string("\0x", 2)}};
+    const auto onWire = NetValuesOnWire::ToWire(everyKind);
+    ASSERT_TRUE(onWire);
+    EXPECT_EQ(NetValuesOnWire::FromWire(*onWire), everyKind);
+    EXPECT_EQ(NetValuesOnWire::FromWire({wire::Int{7}}), NetValues{std::int32_t{7}});
+
+    const float infinite = std::numeric_limits<float>::infinity();
+    for (const NetValue& unsendable : {NetValue{std::nanf("")}, NetValue{Vec3{0, infinite, 0}}}) {
+        EXPECT_FALSE(NetValuesOnWire::ToWire({1, unsendable}));
+    }
+    const wire::Value outOfRange[] = {
+        wire::Byte{-1},        wire::Byte{256},      wire::Short{32768},        wire::Short{-32769},
+        wire::Int{1LL << 31},  wire::Float{1e39},    wire::Float{std::nan("")}, wire::Vector{0, 0, -1e39},
+        wire::Custom{256, {}}, wire::Custom{-1, {}},
+    };
+    for (const wire::Value& value : outOfRange) {
+        EXPECT_FALSE(NetValuesOnWire::FromWire({wire::Flag{true}, value})) << value.index();
+    }
+}
 
 TEST(Rooms, EachWayOfLosingTheServiceHasItsCause) {
     struct Case {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/auth.h"
 #include "platform/game_services.h"
+#include "platform/online/net_values.h"
 #include "platform/rooms.h"
 #include "platform/text_format.h"
 #include "support/game.h"
@@ -45,7 +47,10 @@ public:
     void Note(std::string line) { lines_.push_back(std::move(line)); }
 
     void OnConnectedToMaster() override { Note("connected"); }
-    void OnDisconnected(DisconnectCause cause) override { Note(Text("disconnected ", static_cast<int>(cause))); }
+    // The watchdog decides by the room it was in.
+    void OnDisconnected(DisconnectCause cause) override {
+        Note(Text("disconnected ", static_cast<int>(cause), Rooms::InRoom() ? " in " + Rooms::RoomName() : ""));
+    }
     void OnJoinedLobby() override { Note("lobby"); }
     void OnRoomListUpdate(const std::vector<Rooms::RoomInfo>& rooms) override {
         std::string line = "list";
@@ -68,8 +73,8 @@ private:
     std::vector<std::string> lines_;
 };
 
-std::string Disconnected(DisconnectCause cause) {
-    return Text("disconnected ", static_cast<int>(cause));
+std::string Disconnected(DisconnectCause cause, const std::string& room = "") {
+    return Text("disconnected ", static_cast<int>(cause), room.empty() ? "" : " in " + room);
 }
 
 // A scene where a player of the room knows one object by a scene view id, and notes the calls it gets.
@@ -94,6 +99,9 @@ public:
             GamePlatform::Activate({.requestServerCode = true});
             const auto proof = GamePlatform::Authenticate();
             if (!game.RunUntil([&] { return proof.Done(); }, 20) || proof.Failed())
+                throw std::runtime_error("no proof");
+            const auto user = Auth::SignInWithCredential({GamePlatform::ServerCode()});
+            if (!game.RunUntil([&] { return user.Done(); }, 20) || user.Failed())
                 throw std::runtime_error("no sign-in");
         }
         game.engine.MakeCurrent();
@@ -160,6 +168,34 @@ bool Meet(Seat& ann, Seat& bob, const Rooms::RoomOptions& options = kBattleRoom)
 #define NEEDS_ROOM_SERVICE(connected) \
     if (!(connected)) GTEST_SKIP() << "this backend has no room service"
 
+TEST(Rooms, ValuesKeepTheirKindOnTheWireAndThoseOutOfRangeAreRefused) {
+    const NetValues everyKind{false,
+                              std::uint8_t{255},
+                              std::int16_t{-32768},
+                              std::int32_t{-7},
+                              -0.25f,
+                              Vec3{1, -2, 3.5f},
+                              "숲",
+                              NetCustom{255, std::string("\0x", 2)}};
+    const auto onWire = NetValuesOnWire::ToWire(everyKind);
+    ASSERT_TRUE(onWire);
+    EXPECT_EQ(NetValuesOnWire::FromWire(*onWire), everyKind);
+    EXPECT_EQ(NetValuesOnWire::FromWire({wire::Int{7}}), NetValues{std::int32_t{7}});
+
+    const float infinite = std::numeric_limits<float>::infinity();
+    for (const NetValue& unsendable : {NetValue{std::nanf("")}, NetValue{Vec3{0, infinite, 0}}}) {
+        EXPECT_FALSE(NetValuesOnWire::ToWire({1, unsendable}));
+    }
+    const wire::Value outOfRange[] = {
+        wire::Byte{-1},        wire::Byte{256},      wire::Short{32768},        wire::Short{-32769},
+        wire::Int{1LL << 31},  wire::Float{1e39},    wire::Float{std::nan("")}, wire::Vector{0, 0, -1e39},
+        wire::Custom{256, {}}, wire::Custom{-1, {}},
+    };
+    for (const wire::Value& value : outOfRange) {
+        EXPECT_FALSE(NetValuesOnWire::FromWire({wire::Flag{true}, value})) << value.index();
+    }
+}
+
 TEST(Rooms, EachWayOfLosingTheServiceHasItsCause) {
     struct Case {
         const char* what;
@@ -184,7 +220,10 @@ TEST(Rooms, EachWayOfLosingTheServiceHasItsCause) {
         if (test.lose) {
             NEEDS_ROOM_SERVICE(Connect({&ann}));
             ann.Here();
-            EXPECT_EQ(Rooms::CloudRegion(), "built-in");
+            EXPECT_FALSE(Rooms::CloudRegion().empty());
+            Rooms::CreateRoom("Room42", kBattleRoom);
+            ann.game.Run(1);
+            EXPECT_THAT(ann.Heard(), ElementsAre("created", "joined"));
             test.lose(ann);
         } else {
             ann.Here();
@@ -192,11 +231,20 @@ TEST(Rooms, EachWayOfLosingTheServiceHasItsCause) {
             EXPECT_FALSE(Rooms::ConnectUsingSettings());
         }
         ann.game.Run(10);
-        EXPECT_THAT(ann.Heard(), ElementsAre(Disconnected(test.cause)));
+        EXPECT_THAT(ann.Heard(), ElementsAre(Disconnected(test.cause, test.lose ? "Room42" : "")));
+        EXPECT_FALSE(Rooms::InRoom());
         ASSERT_GE(ann.states.size(), 3u);
         EXPECT_THAT(std::vector(ann.states.end() - 2, ann.states.end()),
                     ElementsAre(ClientState::disconnecting, ClientState::disconnected));
         EXPECT_EQ(ann.states.front(), ClientState::connectingToMaster);
+
+        if (!test.lose) continue;
+        ann.game.NetDelay(0);
+        ann.game.NetUp();
+        ann.Here();
+        EXPECT_TRUE(Rooms::Reconnect());
+        ann.game.Run(3);
+        EXPECT_THAT(ann.Heard(), ElementsAre("connected"));
     }
 }
 
@@ -204,6 +252,12 @@ TEST(Rooms, PlayersMeetByModeAndTheServiceSaysWhyNot) {
     const SharedBackend shared;
     Seat ann(shared, "Ann"), bob(shared, "Bob"), carl(shared, "Carl");
     NEEDS_ROOM_SERVICE(Connect({&ann, &bob, &carl}));
+    carl.Here();
+    Ears& disabled = GameObject::Create("disabled").Add<Ears>();
+    disabled.SetEnabled(false);
+    GameObject& switchedOff = GameObject::Create("switched off");
+    Ears& inactive = switchedOff.Add<Ears>();
+    switchedOff.SetActive(false);
     bob.Here();
     EXPECT_TRUE(Rooms::JoinLobby());
     Play({&ann, &bob});
@@ -245,6 +299,7 @@ TEST(Rooms, PlayersMeetByModeAndTheServiceSaysWhyNot) {
     Play({&ann, &bob, &carl});
     EXPECT_THAT(bob.Heard(), ElementsAre("joined"));
     EXPECT_THAT(ann.Heard(), ElementsAre("entered 2"));
+    bob.Here();
     EXPECT_EQ(Rooms::RoomName(), "Room42");
     EXPECT_EQ(Rooms::PlayerTtlMs(), 60000);
     EXPECT_FALSE(Rooms::InLobby());
@@ -258,6 +313,8 @@ TEST(Rooms, PlayersMeetByModeAndTheServiceSaysWhyNot) {
     EXPECT_TRUE(Rooms::JoinRoom("Room42"));
     Play({&ann, &bob, &carl});
     EXPECT_THAT(carl.Heard(), ElementsAre(Text("join failed ", Rooms::kGameFull)));
+    EXPECT_THAT(disabled.Take(), IsEmpty());
+    EXPECT_THAT(inactive.Take(), IsEmpty());
 
     ann.Here();
     EXPECT_TRUE(Rooms::LeaveRoom());
@@ -350,56 +407,67 @@ void RegisterAnchor(Seat& seat, std::vector<std::string>& made) {
 }
 
 TEST(Rooms, ObjectsGoWithALostLinkAndComeBackWithTheSeat) {
-    const SharedBackend shared;
-    Seat ann(shared, "Ann"), bob(shared, "Bob");
-    NEEDS_ROOM_SERVICE(Meet(ann, bob));
-    std::vector<std::string> annMade, bobMade;
-    RegisterAnchor(ann, annMade);
-    RegisterAnchor(bob, bobMade);
-    ann.Here();
-    GameObject* anchor = Rooms::Instantiate("Player/Anchor", {1, 2}, 90);
-    ASSERT_TRUE(anchor);
-    EXPECT_TRUE(anchor->Find<NetView>()->IsMine());
-    EXPECT_EQ(NetView::Find(1001), anchor->Find<NetView>());
-    EXPECT_EQ(Rooms::Instantiate("Player/Anchor", {})->Find<NetView>()->ViewId(), 1002);
-    Play({&ann, &bob});
-    bob.Here();
-    ASSERT_TRUE(NetView::Find(1001));
-    EXPECT_FALSE(NetView::Find(1001)->IsMine());
-    EXPECT_EQ(NetView::Find(1001)->gameObject().Position(), Vec2(1, 2));
-    Rooms::Destroy(NetView::Find(1001)->gameObject());
-    Play({&ann, &bob});
-    EXPECT_TRUE(NetView::Find(1001));
+    // Straight back to the seat, or first to the service and then to the room by its name, as the watchdog does.
+    for (const bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "rejoined by name" : "reconnected and rejoined");
+        const SharedBackend shared;
+        Seat ann(shared, "Ann"), bob(shared, "Bob");
+        NEEDS_ROOM_SERVICE(Meet(ann, bob));
+        std::vector<std::string> annMade, bobMade;
+        RegisterAnchor(ann, annMade);
+        RegisterAnchor(bob, bobMade);
+        ann.Here();
+        GameObject* anchor = Rooms::Instantiate("Player/Anchor", {1, 2}, 90);
+        ASSERT_TRUE(anchor);
+        EXPECT_TRUE(anchor->Find<NetView>()->IsMine());
+        EXPECT_EQ(NetView::Find(1001), anchor->Find<NetView>());
+        EXPECT_EQ(Rooms::Instantiate("Player/Anchor", {})->Find<NetView>()->ViewId(), 1002);
+        Play({&ann, &bob});
+        bob.Here();
+        ASSERT_TRUE(NetView::Find(1001));
+        EXPECT_FALSE(NetView::Find(1001)->IsMine());
+        EXPECT_EQ(NetView::Find(1001)->gameObject().Position(), Vec2(1, 2));
+        Rooms::Destroy(NetView::Find(1001)->gameObject());
+        Play({&ann, &bob});
+        EXPECT_TRUE(NetView::Find(1001));
 
-    ann.game.NetDown();
-    Play({&ann, &bob}, 1);
-    ann.Here();
-    EXPECT_FALSE(NetView::Find(1001) || NetView::Find(1002));
-    EXPECT_FALSE(Rooms::InRoom());
-    EXPECT_THAT(ann.Heard(), ElementsAre(Disconnected(DisconnectCause::exception)));
-    Play({&ann, &bob}, 5);
-    EXPECT_THAT(bob.Heard(), testing::UnorderedElementsAre("away 1", "master 2"));
-    EXPECT_TRUE(NetView::Find(1001));
+        ann.game.NetDown();
+        Play({&ann, &bob}, 1);
+        ann.Here();
+        EXPECT_FALSE(NetView::Find(1001) || NetView::Find(1002));
+        EXPECT_FALSE(Rooms::InRoom());
+        EXPECT_THAT(ann.Heard(), ElementsAre(Disconnected(DisconnectCause::exception, "Room42")));
+        Play({&ann, &bob}, 5);
+        EXPECT_THAT(bob.Heard(), testing::UnorderedElementsAre("away 1", "master 2"));
+        EXPECT_TRUE(NetView::Find(1001));
 
-    ann.game.NetUp();
-    ann.Here();
-    EXPECT_TRUE(Rooms::ReconnectAndRejoin());
-    Play({&ann, &bob}, 2);
-    EXPECT_THAT(ann.Heard(), ElementsAre("joined"));
-    EXPECT_THAT(bob.Heard(), ElementsAre("entered 1"));
-    ann.Here();
-    EXPECT_EQ(Rooms::LocalPlayer().actorNumber, 1);
-    EXPECT_FALSE(Rooms::IsMasterClient());
-    ASSERT_TRUE(NetView::Find(1001));
-    EXPECT_EQ(NetView::Find(1001)->OwnerActor(), 1);
-    EXPECT_THAT(annMade, ElementsAre("1001 of 1", "1002 of 1", "1001 of 1", "1002 of 1"));
+        ann.game.NetUp();
+        ann.Here();
+        if (byName) {
+            EXPECT_TRUE(Rooms::Reconnect());
+            Play({&ann, &bob}, 2);
+            EXPECT_THAT(ann.Heard(), ElementsAre("connected"));
+            EXPECT_TRUE(Rooms::RejoinRoom("Room42"));
+        } else {
+            EXPECT_TRUE(Rooms::ReconnectAndRejoin());
+        }
+        Play({&ann, &bob}, 2);
+        EXPECT_THAT(ann.Heard(), ElementsAre("joined"));
+        EXPECT_THAT(bob.Heard(), ElementsAre("entered 1"));
+        ann.Here();
+        EXPECT_EQ(Rooms::LocalPlayer().actorNumber, 1);
+        EXPECT_FALSE(Rooms::IsMasterClient());
+        ASSERT_TRUE(NetView::Find(1001));
+        EXPECT_EQ(NetView::Find(1001)->OwnerActor(), 1);
+        EXPECT_THAT(annMade, ElementsAre("1001 of 1", "1002 of 1", "1001 of 1", "1002 of 1"));
 
-    Rooms::Destroy(NetView::Find(1001)->gameObject());
-    Play({&ann, &bob});
-    bob.Here();
-    EXPECT_FALSE(NetView::Find(1001));
-    EXPECT_TRUE(NetView::Find(1002));
-    EXPECT_THAT(bobMade, ElementsAre("1001 of 1", "1002 of 1"));
+        Rooms::Destroy(NetView::Find(1001)->gameObject());
+        Play({&ann, &bob});
+        bob.Here();
+        EXPECT_FALSE(NetView::Find(1001));
+        EXPECT_TRUE(NetView::Find(1002));
+        EXPECT_THAT(bobMade, ElementsAre("1001 of 1", "1002 of 1"));
+    }
 }
 
 TEST(Rooms, TheMastersSceneIsLoadedByEveryoneAlsoLater) {

@@ -118,7 +118,8 @@ void RoomClient::Welcomed() {
 
 void RoomClient::Disconnect() {
     if (state_ == ClientState::disconnected) return;
-    if (room_) Send(wire::LeaveRoom{true});
+    // A join on its way may still seat the player: the leave follows it on the link.
+    if (room_ || state_ == ClientState::joining) Send(wire::LeaveRoom{true});
     if (state_ == ClientState::joinedLobby) Send(wire::LeaveLobby{});
     lostRoom_.clear();
     Lose(DisconnectCause::disconnectByClientLogic);

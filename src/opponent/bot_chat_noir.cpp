@@ -3,6 +3,9 @@
 #include "battle/base/zivozud_life.h"
 #include "battle/grid/grid_vorl.h"
 #include "multiplayer/multiplayer_settings.h"
+#include "multiplayer/setup/my_ground_player.h"
+#include "multiplayer/setup/net_spawn.h"
+#include "multiplayer/waiting/waiting_room.h"
 #include "opponent/bot_build.h"
 #include "opponent/bot_sparthen.h"
 #include "opponent/bot_spawn.h"
@@ -10,6 +13,16 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "profile/player_data.h"
+
+namespace {
+
+// The object and all below it, each before its children.
+void ForEachAtOrBelow(GameObject& root, const std::function<void(GameObject&)>& visit) {
+    visit(root);
+    for (const Ref<GameObject>& child : root.Children()) ForEachAtOrBelow(*child, visit);
+}
+
+}  // namespace
 
 // A solo controller stands in for the lobby's while its scene lasts, and hands the place back when it goes.
 void BotChatNoir::Awake() {
@@ -31,12 +44,67 @@ void BotChatNoir::Update() {
     if (!aIsolo) CheckIfStartBot();
 }
 
-// The waiting room's takeover and the online wiring come with online play; in the lobby the computer rests.
+// Rests in the lobby, takes the empty seat in the waiting room at its chosen second, and wires itself to the other
+// ground once the battle's grounds bear their names.
 void BotChatNoir::CheckIfStartBot() {
     const MultiplayerSettings* settings = MultiplayerSettings::multiplayerSettings;
-    if (!settings || Scenes::Active().name != settings->multiLobby) return;
-    botPlaying = botIsInit = false;
-    if (botBuild) botBuild->RefactorizeBuild();
+    if (!settings) return;
+    const std::string& scene = Scenes::Active().name;
+    if (scene == settings->multiLobby) {
+        botPlaying = botIsInit = false;
+        if (botBuild) botBuild->RefactorizeBuild();
+    }
+    WaitingRoom* room = WaitingRoom::room;
+    if (scene == settings->waitingScene && room && room->timeLeftBeforeKicked == timeBeforeBotPlays) {
+        if (room->myActorNumber == 1) {
+            botPlaying = true;
+            room->ForceLaunchGame(settings->maxPlayers, botName);
+        }
+        const BotLvl level = botBehaviour.at(botNumb).botLvl;
+        if (room->player2Icon) room->player2Icon->sprite = level == BotLvl::leaf ? lvl2Sprite : lvl1Sprite;
+    }
+    if (scene == settings->multiplayerScene && botPlaying && !botIsInit && FindByName("Ground1")) {
+        botIsInit = true;
+        const Ref<GameObject> setUp = FindByName(NetSpawn::kObjectName);
+        if (NetSpawn* spawn = setUp ? setUp->Get<NetSpawn>() : nullptr) spawn->AttributeBotPosition(*this);
+        Log::Info("BotCHatNoir is Initialized to Play");
+        if (botBuild) botBuild->InitializeBotBuilder();
+    }
+}
+
+void BotChatNoir::BotNetSpawn(GameObject& botGround_i, const std::string& botGroundName_i, GameObject& botZivozud_i) {
+    botGround = botGround_i;
+    botGround_i.SetName(botGroundName_i);
+    botZivozud = botZivozud_i;
+    ForEachAtOrBelow(botGround_i, [&](GameObject& part) {
+        if (part.Name() == "ZivozudPos") {
+            botZivozud_i.SetParent(&part);
+            botZivozud_i.SetPosition(part.Position());
+        } else if (part.Name() == "-TowerPlayer-") {
+            botTreeFolder = part;
+        } else if (part.Name() == "MapGridVorl" && groundType != GroundType::half) {
+            botMapGridVorl = part.Get<GridVorl>();
+        } else if (part.Name() == "-Spawn-") {
+            botSpawnFolder = part;
+        }
+    });
+    botZivozudlife = botZivozud_i.GetInChildren<ZivozudLife>();
+    if (botZivozudlife) {
+        botZivozudlife->bot = true;
+        if (botZivozudlife->Tmp_PlayerName) botZivozudlife->Tmp_PlayerName->text = botName;
+        if (myGroundPlayer && myGroundPlayer->myZivozudGOis)
+            botZivozudlife->opponentZivozud = myGroundPlayer->myZivozudGOis->Get<ZivozudLife>();
+    }
+    if (botBuild) {
+        botBuild->botMapGridVorl = botMapGridVorl;
+        botBuild->InitTheGridVorl();
+        botBuild->groundType = groundType;
+    }
+    if (groundType == GroundType::full && botSpawn) {
+        botSpawn->InitializeBotSpawner();
+        botSpawn->groundType = GroundType::full;
+    }
+    if (botUpgrader) botUpgrader->InitializeBotUpgrader();
 }
 
 void BotChatNoir::StartInit(GroundType groundType_i) {

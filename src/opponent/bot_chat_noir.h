@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 
 class BotBuild;
+class MyGroundPlayer;
 class BotPollution;
 class BotSparthen;
 class BotSpawn;
@@ -49,11 +50,14 @@ public:
     Ref<GameObject> botSpawnFolder;
     Ref<GridVorl> botMapGridVorl;
     Ref<GameObject> botSpawnStart;
+    Ref<MyGroundPlayer> myGroundPlayer;  // the local player's, online
 
     // Chooses the profile and hands it to the behaviours; a solo controller then wires itself.
     void StartInit(GroundType groundType_i);
     // Takes the side that `PlayerInfo` names as the opponent's, and starts the behaviours.
     void InitSoloMode();
+    // Takes that ground of an online battle, under that name, with that base.
+    void BotNetSpawn(GameObject& botGround_i, const std::string& botGroundName_i, GameObject& botZivozud_i);
     void CheckTheBot();
     void PickUpAnotherOne();
 

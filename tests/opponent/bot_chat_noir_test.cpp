@@ -33,9 +33,12 @@ TEST(BotChatNoir, TheFirstLiveControllerStaysTheOneAndALaterOneRemovesItself) {
     game.Frames(2);
     EXPECT_FALSE(BotChatNoir::Playing()) << "a solo controller ends with its scene";
     game.engine.MakeCurrent();
+    ASSERT_TRUE(BotChatNoir::botChatNoir) << "the lobby has a controller of its own";
+    const BotChatNoir* lobbys = BotChatNoir::botChatNoir;
     AddController("Next", false);
     game.Frames();
-    EXPECT_EQ(BotChatNoir::botChatNoir->gameObject().Name(), "Next");
+    EXPECT_EQ(BotChatNoir::botChatNoir.Get(), lobbys);
+    EXPECT_FALSE(FindByName("Next"));
 }
 
 TEST(BotChatNoir, EachWinOverAProfileCountsOnItsOneRecord) {

@@ -75,7 +75,8 @@ TEST(BotController, AStoryBattleAgainstTheComputerIsPresentedAndPlayedAndTheLobb
     game.Load("Lobby");
     game.Frames(2);
     game.engine.MakeCurrent();
-    AddBotSide(true).controller->gameObject().SetName("Lobby's");
+    ASSERT_TRUE(BotChatNoir::botChatNoir) << "the lobby has a controller of its own";
+    BotChatNoir::botChatNoir->gameObject().SetName("Lobby's");
     game.Load("Story");
     game.Frames(2);
     EXPECT_TRUE(game.UntilText("Pebble", 1)) << "the intro panel presents the computer";

@@ -1,5 +1,7 @@
 #include "support/battle.h"
 
+#include "opponent/bot_chat_noir.h"
+
 #include "battle/grid/grid_vorl.h"
 #include "battle/layers.h"
 #include "battle/trees/select_place.h"
@@ -56,6 +58,8 @@ struct OpposingIds {
 
 Battle::Battle(const BattleOptions& options) : Game(WithBattle(options, scene)) {
     SignIn(*this);
+    // The lobby's own computer opponent would stand in for whichever the battle brings.
+    if (BotChatNoir::botChatNoir) Destroy(BotChatNoir::botChatNoir->gameObject());
     Deal(PlayerDATA::playerData->dTDeck, options.trees, CardSet::Get().trees);
     Deal(PlayerDATA::playerData->wardenDeck, options.wardens, CardSet::Get().wardens);
     Load(kSceneName);

@@ -1,7 +1,9 @@
 #include "frontend/flow/open_scene.h"
 
 #include "frontend/flow/loading_panel.h"
+#include "frontend/flow/scene_index.h"
 #include "multiplayer/multiplayer_settings.h"
+#include "multiplayer/waiting/waiting_room.h"
 #include "profile/account/authentificate.h"
 #include "profile/player_data.h"
 #include "profile/player_pref_save.h"
@@ -13,6 +15,7 @@ void OpenScene::Start() {
 
 void OpenScene::ChangeScene() {
     if (loadOnConnectSuccess) EnterLobby();
+    if (useAsLeavingRoom) LeaveRoom();
     if (useAsSimple) useSyncPanel ? StartRoutine(LoadingScreen(sceneToLoad)) : Scenes::Load(sceneToLoad);
 }
 
@@ -38,6 +41,17 @@ void OpenScene::EnterLobby() {
         ShowStatus("You are connected to the server, please verify your internet and restart the app",
                    "impossible to authentificate", kVerify);
     }
+}
+
+void OpenScene::LeaveRoom() {
+    if (WaitingRoom::room) Destroy(WaitingRoom::room->gameObject());
+    if (!Rooms::InRoom()) return Scenes::Load(kConnectionScene);
+    Rooms::LeaveRoom(true);
+    if (usedAsGiveUp) AddDefeat();
+}
+
+void OpenScene::OnLeftRoom() {
+    Scenes::Load(MultiplayerSettings::multiplayerSettings->multiLobby);
 }
 
 void OpenScene::ShowStatus(std::string connection, std::string authentication, std::string version) {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "multiplayer/network_controller.h"
+#include "platform/rooms.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
 class Authentificate;
 
-// A button that changes the scene. It does each thing whose flag is set.
-class OpenScene : public Component {
+// A button that changes the scene. It does each thing whose flag is set. Whenever the player has left an online room,
+// it takes them to the lobby.
+class OpenScene : public RoomCallbacks {
 public:
     bool usedAsButton = false;  // follows the button on its own object
 
@@ -26,6 +28,10 @@ public:
     Ref<Label> versionStatus;
     Ref<GameObject> ChooseAuth;
 
+    // Leaves the online room, keeping the seat for a while; as a give-up it also counts a defeat.
+    bool useAsLeavingRoom = false;
+    bool usedAsGiveUp = false;
+
     void ChangeScene();
     // Adds one to the stored count, even if the scene changes meanwhile.
     static void AddDefeat();
@@ -35,6 +41,8 @@ public:
 private:
     void Start() override;
     void EnterLobby();
+    void LeaveRoom();
+    void OnLeftRoom() override;
     void ShowStatus(std::string connection, std::string authentication, std::string version);
 
     Ref<Authentificate> authentificate;

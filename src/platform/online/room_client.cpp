@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/game_time.h"
 #include "platform/log.h"
 #include "platform/online/account.h"
 #include "platform/online/net_values.h"
@@ -16,6 +17,7 @@ using Rooms::DisconnectCause;
 using Cause = wire::Refusal::Cause;
 
 constexpr int kViewsPerActor = 1000;
+constexpr double kLongestTemplateWait = 10;  // seconds
 
 template <class Call>
 void Tell(Call call) {
@@ -103,7 +105,9 @@ void RoomClient::TakeStreamAnswer(const wire::Answer& answer) {
         region_ = welcome->region;
         if (state_ == ClientState::connectingToMaster) Welcomed();
     } else if (state_ != ClientState::disconnected) {
-        loading_ ? held_.push_back(*news) : Take(*news);
+        if (held_.empty() && !MustWait(*news)) return Take(*news);
+        if (held_.empty()) holdingSince_ = Time::UnscaledSinceLaunch();
+        held_.push_back(*news);
     }
 }
 
@@ -324,12 +328,27 @@ void RoomClient::SyncScene(const std::string& scene) {
 void RoomClient::ReleaseHeld() {
     auto held = std::exchange(held_, {});
     for (auto news = held.begin(); news != held.end(); ++news) {
-        if (loading_) {
+        if (MustWait(*news)) {
             held_.insert(held_.end(), news, held.end());
             return;
         }
         Take(*news);
     }
+}
+
+bool RoomClient::MustWait(const wire::RoomNews& news) const {
+    if (loading_) return true;
+    const auto* created = std::get_if<wire::ObjectCreated>(&news);
+    if (!created) return false;
+    const auto recipe = templates_.find(created->object.path);
+    const bool ready = recipe != templates_.end() && recipe->second.scene == Scenes::Active().name;
+    // A path that no scene of this game ever registers would hold the room's news for good.
+    return !ready && Time::UnscaledSinceLaunch() - holdingSince_ < kLongestTemplateWait;
+}
+
+// The creations that waited for it come once the scene's own objects have woken.
+void RoomClient::RegisterTemplate(const std::string& path, Template recipe) {
+    templates_[path] = {std::move(recipe), Scenes::Active().name};
 }
 
 // --- News
@@ -404,8 +423,9 @@ void RoomClient::Take(const wire::ObjectCreated& created) {
     const auto& object = created.object;
     const auto recipe = templates_.find(object.path);
     if (Find(static_cast<int>(object.viewId))) return;
-    if (recipe == templates_.end()) return Log::Warning("No network template is registered as ", object.path);
-    Make(recipe->second, static_cast<int>(object.viewId), static_cast<int>(created.owner),
+    if (recipe == templates_.end() || recipe->second.scene != Scenes::Active().name)
+        return Log::Warning("No network template is registered as ", object.path, " in this scene");
+    Make(recipe->second.recipe, static_cast<int>(object.viewId), static_cast<int>(created.owner),
          {static_cast<float>(object.x), static_cast<float>(object.y)}, static_cast<float>(object.rotation));
 }
 
@@ -473,11 +493,12 @@ GameObject& RoomClient::Make(const Template& recipe, int viewId, int owner, Vec2
 GameObject* RoomClient::Instantiate(const std::string& path, Vec2 position, float rotation) {
     const auto recipe = templates_.find(path);
     const int viewId = FreeViewId();
-    if (!room_ || state_ != ClientState::joined || recipe == templates_.end() || viewId == 0) {
+    if (!room_ || state_ != ClientState::joined || recipe == templates_.end() || viewId == 0 ||
+        recipe->second.scene != Scenes::Active().name) {
         Log::Warning("Nothing can be made over the network as ", path, " now");
         return nullptr;
     }
-    GameObject& made = Make(recipe->second, viewId, LocalActor(), position, rotation);
+    GameObject& made = Make(recipe->second.recipe, viewId, LocalActor(), position, rotation);
     Send(wire::CreateObject{viewId, path, position.x, position.y, rotation});
     return &made;
 }

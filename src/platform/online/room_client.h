@@ -51,7 +51,8 @@ public:
     void Call(NetView& view, const std::string& method, Rooms::Receivers receivers, bool buffered, NetValues arguments);
 
     // --- The objects
-    void RegisterTemplate(const std::string& path, Template recipe) { templates_[path] = std::move(recipe); }
+    // For the scene that is being built or runs now.
+    void RegisterTemplate(const std::string& path, Template recipe);
     GameObject* Instantiate(const std::string& path, Vec2 position, float rotation);
     void Destroy(GameObject& object);
     void AddSceneView(NetView& view, int viewId);
@@ -77,6 +78,9 @@ private:
     void Take(const wire::RoomChanged& changed);
     void Take(const wire::RoomClosed& closed);
     void ReleaseHeld();
+    // While a scene of the room loads, and while a creation finds no template for the scene that runs now, the news
+    // wait, in their order: the other player may be a scene ahead.
+    bool MustWait(const wire::RoomNews& news) const;
 
     // Requests, answered on the link of the stream.
     void Send(wire::Ask ask, std::function<void(const wire::Answer&)> onAnswer = {});
@@ -105,7 +109,12 @@ private:
     std::optional<Room> room_;
     std::optional<std::vector<Rooms::RoomInfo>> listBeforeLobby_;
     std::map<int, Ref<NetView>> views_;
-    std::map<std::string, Template> templates_;
+    struct SceneTemplate {
+        Template recipe;
+        std::string scene;
+    };
+    std::map<std::string, SceneTemplate> templates_;
     bool loading_ = false;  // the news wait while a scene of the room loads
     std::vector<wire::RoomNews> held_;
+    double holdingSince_ = 0;  // unscaled seconds
 };

@@ -1,5 +1,7 @@
 #include "scenes/lobby/lobby_scene.h"
 
+#include "scenes/battle/pieces/computer_side.h"
+#include "scenes/lobby/battle_buttons.h"
 #include "scenes/lobby/profile_panel.h"
 #include "scenes/start/glade.h"
 #include "scenes/widgets/links.h"
@@ -13,5 +15,7 @@ void BuildLobbyScene() {
     GameObject& links = AddBox(screen, "Links", Place::Bottom({0, 260}, {720, 400}));
     links.Add<GridLayoutGroup>(2).spacing = {12, 8};
     AddLinkButtons(links, {300, Theme::kTouchSize});
+    AddOnlineComputer();
+    AddBattleButtons(screen);
     AddProfilePanel(screen);
 }

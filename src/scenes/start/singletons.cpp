@@ -46,7 +46,9 @@ void MakeSingletons(GameObject& signInChooser) {
     GameObject::Create("GameUtilization").Add<Vorlanth::Analytics::GameUtilization>();
     GameObject::Create("OnBoarding").Add<Vorlanth::Analytics::OnBoarding>();
     GameObject::Create("MobileNotification").Add<MobileNotification>().basicNotification = 1.5f;
-    GameObject::Create(MultiplayerSettings::kObjectName).Add<MultiplayerSettings>().multiLobby = "Lobby";
+    auto& online = GameObject::Create(MultiplayerSettings::kObjectName).Add<MultiplayerSettings>();
+    online.multiLobby = "Lobby";
+    online.waitingScene = "Waiting";
     MakeProfile();
     MakeAccount(signInChooser);
 }

@@ -25,12 +25,6 @@ void PlayClick() {
     speaker->Get<AudioSource>()->PlayOneShot(AudioClip::Load("sounds/click"));
 }
 
-Button& AddBlankButton(GameObject& parent, std::string name, const Place& place, Tone tone) {
-    constexpr const char* kSprites[] = {"ui/button_green", "ui/button_blue", "ui/button_red", "ui/button_gold",
-                                        "ui/button_wood"};
-    return MakeButton(AddPanel(parent, std::move(name), kSprites[static_cast<int>(tone)], place).gameObject());
-}
-
 void BuildDropdownItem(GameObject& item) {
     Place::Sized({item.Parent()->RectOrNull()->Size().x - 2 * kListMargin, Theme::kTouchSize}).ApplyTo(item);
     item.Add<Image>(Sprite::Load("ui/row"));
@@ -61,6 +55,12 @@ void AddPopup(Dropdown& dropdown) {
 }
 
 }  // namespace
+
+Button& AddBlankButton(GameObject& parent, std::string name, const Place& place, Tone tone) {
+    constexpr const char* kSprites[] = {"ui/button_green", "ui/button_blue", "ui/button_red", "ui/button_gold",
+                                        "ui/button_wood"};
+    return MakeButton(AddPanel(parent, std::move(name), kSprites[static_cast<int>(tone)], place).gameObject());
+}
 
 Image& AddBar(GameObject& parent, const Place& place, Color color) {
     Image& track = AddPanel(parent, "Track", "ui/bar_track", place);

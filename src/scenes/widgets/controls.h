@@ -12,6 +12,8 @@ Button& AddButton(GameObject& parent, std::string name, const Words& words, cons
                   Tone tone = Tone::green);
 Button& AddIconButton(GameObject& parent, std::string name, const std::string& icon, const Place& place,
                       Tone tone = Tone::wood);
+// A button of that tone with nothing on it yet.
+Button& AddBlankButton(GameObject& parent, std::string name, const Place& place, Tone tone);
 // Turns an object that already shows a picture into a button.
 Button& MakeButton(GameObject& object);
 

@@ -61,6 +61,9 @@ PanelInitializing& AddIntroPanel(BattleScene& battle) {
     intro.vsTxt = AddLabel(panel, "Vs", "", Place::Centre({}, {240, 140}), kVs);
     intro.leagueType = AddIcon(panel, "League", "ranks/rank_1", Place::Centre({0, 2 * kPlaqueRise}, {150, 150}));
     AddLabel(panel, "PanelInitializingTxt", "", Place::Centre({0, -2 * kPlaqueRise}, {700, 80}));
+    // Online, each player's name as it arrives.
+    AddLabel(panel, "Player1Join", "", Place::Centre({-200, -2 * kPlaqueRise - 80}, {360, 50}), Theme::kBody.Sized(24));
+    AddLabel(panel, "Player2Join", "", Place::Centre({200, -2 * kPlaqueRise - 80}, {360, 50}), Theme::kBody.Sized(24));
 
     for (GameObject* part :
          {&mine.box->gameObject(), &theirs.box->gameObject(), &intro.arrowLeft->gameObject(),

@@ -8,7 +8,9 @@
 #include "scenes/balance/bot_profiles.h"
 #include "scenes/balance/card_set.h"
 
-BotChatNoir& AddComputerSide(const BattleScene& battle, bool solo, BotLvl level) {
+namespace {
+
+BotChatNoir& AddComputer(const BattleSetup& setup, bool solo, BotLvl level) {
     GameObject& object = GameObject::Create("BotChatNoir");
     auto& controller = object.Add<BotChatNoir>();
     controller.aIsolo = solo;
@@ -19,8 +21,8 @@ BotChatNoir& AddComputerSide(const BattleScene& battle, bool solo, BotLvl level)
     controller.lvl2Sprite = Sprite::Load("ranks/rank_2");
 
     auto& wallet = *(controller.botSparthen = object.Add<BotSparthen>());
-    wallet.startSparthen = battle.setup.startSparthen;
-    wallet.cooldown = battle.setup.incomeSeconds;
+    wallet.startSparthen = setup.startSparthen;
+    wallet.cooldown = setup.incomeSeconds;
     controller.botPollution = object.Add<BotPollution>();
 
     auto& builder = *(controller.botBuild = object.Add<BotBuild>());
@@ -36,4 +38,14 @@ BotChatNoir& AddComputerSide(const BattleScene& battle, bool solo, BotLvl level)
     upgrader.botBuider = builder;
     upgrader.botSparthen = wallet;
     return controller;
+}
+
+}  // namespace
+
+BotChatNoir& AddComputerSide(const BattleScene& battle, bool solo, BotLvl level) {
+    return AddComputer(battle.setup, solo, level);
+}
+
+void AddOnlineComputer() {
+    if (!BotChatNoir::botChatNoir) AddComputer(BattleSetup{}, false, BotLvl::stupidBot);
 }

@@ -6,3 +6,5 @@
 // The computer opponent's controller with its wallet, gauge, builder, planner and upgrader. A solo one plays the
 // first profile of `level` and ends with its scene.
 BotChatNoir& AddComputerSide(const BattleScene& battle, bool solo, BotLvl level = BotLvl::stupidBot);
+// The lobby's controller, which lasts for the run and takes the empty seat of an online room.
+void AddOnlineComputer();

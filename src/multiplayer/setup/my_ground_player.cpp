@@ -1,0 +1,229 @@
+#include "multiplayer/setup/my_ground_player.h"
+
+#include "battle/base/zivozud_life.h"
+#include "battle/grid/path_shower.h"
+#include "battle/player_info.h"
+#include "battle/watch_ennemy_base.h"
+#include "battle/waves/wave_management.h"
+#include "multiplayer/multiplayer_settings.h"
+#include "multiplayer/setup/net_spawn.h"
+#include "multiplayer/watchdog/net_room.h"
+#include "platform/graphics.h"
+#include "platform/log.h"
+#include "platform/pathfinding.h"
+#include "platform/skeleton.h"
+#include "platform/text_format.h"
+
+namespace {
+
+constexpr int kTreeLayer = 8;
+constexpr float kCameraDepth = -10;
+
+// The last of that name at or below `root`, in the order of a walk that meets each object before its children.
+Ref<GameObject> LastNamed(GameObject& root, std::string_view name) {
+    Ref<GameObject> found = root.Name() == name ? &root : nullptr;
+    for (const Ref<GameObject>& child : root.Children()) {
+        if (const Ref<GameObject> below = LastNamed(*child, name)) found = below;
+    }
+    return found;
+}
+
+GameObject* ViewObject(int viewId) {
+    NetView* view = NetView::Find(viewId);
+    return view ? &view->gameObject() : nullptr;
+}
+
+template <class T>
+const T* Argument(const NetValues& arguments, std::size_t index) {
+    return index < arguments.size() ? std::get_if<T>(&arguments[index]) : nullptr;
+}
+
+}  // namespace
+
+void MyGroundPlayer::Listen(const std::string& method, std::function<void(const NetValues&)> handler, bool masterOnly) {
+    pView->OnRpc(method, this, [this, handler, masterOnly](const NetValues& arguments, const Rooms::Player& sender) {
+        const bool entitled = masterOnly ? sender.isMasterClient : sender.actorNumber == pView->OwnerActor();
+        if (!entitled) return Log::Warning("MyGroundPlayer: a call from player ", sender.actorNumber, " is ignored");
+        handler(arguments);
+    });
+}
+
+void MyGroundPlayer::Awake() {
+    pView = Get<NetView>();
+    if (!pView) return;
+    Listen("RPC_ChangeGroundName", [this](const NetValues& arguments) {
+        const auto* actor = Argument<std::int32_t>(arguments, 0);
+        const auto* view = Argument<std::int32_t>(arguments, 1);
+        if (actor && view) RPC_ChangeGroundName(*actor, *view);
+    });
+    Listen("RPC_SetZivozudPos", [this](const NetValues& arguments) {
+        if (const auto* view = Argument<std::int32_t>(arguments, 0)) RPC_SetZivozudPos(*view);
+    });
+    Listen("RPC_ChangePlayerName", [this](const NetValues& arguments) {
+        const auto* name = Argument<std::string>(arguments, 0);
+        const auto* view = Argument<std::int32_t>(arguments, 1);
+        if (name && view) RPC_ChangePlayerName(*name, *view);
+    });
+    Listen("RPC_InitPanelStart", [this](const NetValues& arguments) {
+        if (const auto* name = Argument<std::string>(arguments, 0)) RPC_InitPanelStart(*name);
+    });
+    Listen(
+        "RPC_StartIncome", [this](const NetValues&) { RPC_StartIncome(); }, true);
+    Listen("RPC_UpdateAstar", [this](const NetValues&) { RPC_UpdateAstar(); });
+    Listen("RPC_changeTreeLayer", [this](const NetValues& arguments) {
+        if (const auto* view = Argument<std::int32_t>(arguments, 0)) RPC_changeTreeLayer(*view);
+    });
+    Listen("RPC_UpdateTree", [this](const NetValues& arguments) {
+        const auto* view = Argument<std::int32_t>(arguments, 0);
+        const auto* skin = Argument<std::string>(arguments, 1);
+        if (view && skin) RPC_UpdateTree(*view, *skin);
+    });
+
+    // What the network's creation of this anchor means depends on whose it is and on whether the battle was rejoined.
+    const Ref<GameObject> watchdog = FindByName(NetRoom::kObjectName);
+    const int rejoins = watchdog && watchdog->Get<NetRoom>() ? watchdog->Get<NetRoom>()->isReconnect : 0;
+    if (!pView->IsMine()) {
+        Log::Info(rejoins <= 0 ? "From MyGroundPlayer => My Opponent MyGroundPlayer is instantiated for the first time"
+                               : "From MyGroundPlayer => My Opponent myGroundPlayer is instantiated because of "
+                                 "decconection");
+    } else if (rejoins <= 0) {
+        Log::Info("From MyGroundPlayer => MyGroundPlayer is instantiated for the first time");
+    } else {
+        Log::Info("From MyGroundPlayer => MyGroundPlayer is instantiated because of decconection");
+        const Ref<GameObject> setUp = FindByName(NetSpawn::kObjectName);
+        if (NetSpawn* spawn = setUp ? setUp->Get<NetSpawn>() : nullptr) {
+            spawn->myInstantPlayerGround = gameObject();
+            spawn->myGroundPlayer = this;
+            spawn->myActorNumber = myActorNumber = pView->OwnerActor();
+            spawn->ReinitTheGroundPlayer();
+        }
+    }
+}
+
+void MyGroundPlayer::Start() {
+    pView = Get<NetView>();
+    ScanOwnSide();
+}
+
+void MyGroundPlayer::ScanOwnSide() {
+    if (myGroundGOis) {
+        myGroudStart = LastNamed(*myGroundGOis, "Start");
+        myGroundStartFly = LastNamed(*myGroundGOis, "Start Fly");
+        mySpawnFile = LastNamed(*myGroundGOis, "-Spawn-");
+    }
+    if (myOpponentGroundParent) myOpponentSpawnFile = LastNamed(*myOpponentGroundParent, "-Spawn-");
+}
+
+void MyGroundPlayer::RPC_ChangeGroundName(int myActorNumber_i, int netViewId_i) {
+    GameObject* ground = ViewObject(netViewId_i);
+    if (!ground) return;
+    myGroundGOis = ground;
+    ground->SetName(Text("Ground", myActorNumber_i));
+    Log::Info("From MyGroundplayer/the script is called by NetSpawns to change the name across the network => ",
+              myActorNumber_i);
+}
+
+void MyGroundPlayer::RPC_SetZivozudPos(int zivozudNetView_i) {
+    GameObject* base = ViewObject(zivozudNetView_i);
+    if (!base || !myGroundGOis) return;
+    zivozudPos = LastNamed(*myGroundGOis, "ZivozudPos");
+    if (!zivozudPos) return;
+    base->SetParent(zivozudPos.Get());
+    base->SetPosition(zivozudPos->Position());
+}
+
+void MyGroundPlayer::RPC_ChangePlayerName(const std::string& myPlayerName_i, int netViewId_i) {
+    GameObject* base = ViewObject(netViewId_i);
+    if (!base) return;
+    myZivozudGOis = base;
+    base->SetName("Zivozud");
+    if (ZivozudLife* life = base->GetInChildren<ZivozudLife>().Get(); life && life->Tmp_PlayerName)
+        life->Tmp_PlayerName->text = myPlayerName_i;
+}
+
+void MyGroundPlayer::RPC_InitPanelStart(const std::string& myPlayerName_i) {
+    const Ref<GameObject> seat = FindByName(pView->OwnerActor() == 1 ? "Player1Join" : "Player2Join");
+    if (Label* label = seat ? seat->Get<Label>() : nullptr) label->text = myPlayerName_i;
+}
+
+void MyGroundPlayer::RPC_StartIncome() {
+    MultiplayerSettings::multiplayerSettings->startIncome = true;
+}
+
+void MyGroundPlayer::RPC_UpdateAstar() {
+    Log::Info("Scanning throughtNetwork");
+    Pathfinding::ScanAll();
+}
+
+void MyGroundPlayer::RPC_changeTreeLayer(int netViewID_i) {
+    if (GameObject* tree = ViewObject(netViewID_i)) tree->SetLayer(kTreeLayer);
+}
+
+void MyGroundPlayer::RPC_UpdateTree(int treeNetView_i, const std::string& skinName_i) {
+    Log::Info("The RPC_UpdateTree is receiving :", treeNetView_i);
+    GameObject* tree = ViewObject(treeNetView_i);
+    if (Skeleton* skeleton = tree ? tree->GetInChildren<Skeleton>().Get() : nullptr) skeleton->SetSkin(skinName_i);
+}
+
+void MyGroundPlayer::StartInitialize() {
+    if (!pView || !pView->IsMine() || !myGroundGOis) return;
+    if (const Ref<Camera> camera = Camera::Main()) camera->gameObject().SetPosition(myGroundGOis->Position());
+    const Ref<GameObject> status = FindByName("PanelInitializingTxt");
+    tmpStatusInit = status ? status->Get<Label>() : nullptr;
+    StartRoutine(WaitInit());
+}
+
+void MyGroundPlayer::FindOpponentSide() {
+    if (!myOpponentGroundParent) return;
+    PlayerInfo& info = *PlayerInfo::playerInfo;
+    if (const Ref<GameObject> base = LastNamed(*myOpponentGroundParent, "Zivozud")) {
+        opponentZivozud = base;
+        Log::Info("Setting PlayerInfo:OpponentZivozud");
+        info.myOpponentZivozudLife = base->Get<ZivozudLife>();
+        info.myGroundParent = myGroundGOis;
+        info.myOpponentGroundParent = myOpponentGroundParent;
+        if (myZivozudGOis) {
+            if (ZivozudLife* own = myZivozudGOis->Get<ZivozudLife>()) own->opponentZivozud = base->Get<ZivozudLife>();
+        }
+        if (const Ref<WaveManagement> waves = FindByType<WaveManagement>()) {
+            waves->runChrono = waves->canSpawn = true;
+            waves->aiZivozudLife = base->Get<ZivozudLife>();
+        }
+    }
+    opponentStart = LastNamed(*myOpponentGroundParent, "Start");
+    opponentStartFly = LastNamed(*myOpponentGroundParent, "Start Fly");
+    myOppoTreeSpawnFile = LastNamed(*myOpponentGroundParent, "-TowerPlayer-");
+    if (const Ref<GameObject> wardens = LastNamed(*myOpponentGroundParent, "-Spawn-")) {
+        Log::Info("Setting PlayerInfo: SpawnFile");
+        info.myOpponentSpawnFile = wardens;
+    }
+}
+
+void MyGroundPlayer::AimWatchButton(bool init) {
+    const Ref<GameObject> button = FindByName(WatchEnnemyBase::kObjectName);
+    watchEnnemyBase = button ? button->Get<WatchEnnemyBase>() : nullptr;
+    if (!watchEnnemyBase || !myOpponentGroundParent) return;
+    watchEnnemyBase->cameraEnnemy = myOpponentGroundParent;
+    watchEnnemyBase->cameraEnnemyPosition = myOpponentGroundParent->Position();
+    if (init) watchEnnemyBase->StartInitNetwork();
+}
+
+// Both grounds are built facing their owners already, so nothing is left to turn here.
+Routine MyGroundPlayer::WaitInit() {
+    co_await Seconds(1);
+    if (tmpStatusInit) tmpStatusInit->text = "Preparing the opponent ground...";
+    FindOpponentSide();
+    if (tmpStatusInit) tmpStatusInit->text = "Preparing the camera...";
+    AimWatchButton(true);
+    if (Rooms::IsMasterClient()) pView->Rpc("RPC_StartIncome", Rooms::Receivers::all, false, {});
+    if (const Ref<GameObject> curtain = FindByName("PanelInitializing")) curtain->SetActive(false);
+}
+
+void MyGroundPlayer::ReStart() {
+    ScanOwnSide();
+    FindOpponentSide();
+    AimWatchButton(false);
+    const Ref<PathShower> probe = FindByType<PathShower>();
+    PathAgent* agent = probe ? probe->Get<PathAgent>() : nullptr;
+    if (agent && myZivozudGOis) agent->target = myZivozudGOis;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "battle/player_info.h"
+
+// A battle of the room's two players, one of whom may be the computer. Each client builds its own seat's ground at
+// the bottom; the set-up then names both sides over the network.
+void BuildOnlineBattle(GroundType ground);

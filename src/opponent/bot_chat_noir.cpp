@@ -172,7 +172,8 @@ void BotChatNoir::InitSoloMode() {
     }
 
     if (botBuild) botBuild->InitializeBotBuilder();
-    if (botSpawn) {
+    // In the defence mode the waves are the only attack, on both sides alike.
+    if (botSpawn && groundType != GroundType::fullDef) {
         botSpawn->InitializeBotSpawner();
         botSpawn->groundType = GroundType::full;
     }

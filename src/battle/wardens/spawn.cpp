@@ -96,9 +96,11 @@ void Spawn::AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode warde
     SpawnMaster& queues = *FindByType<SpawnMaster>();
     const EnnemyData* card = queues.SearchWardenData(wardenCode_i);
     const bool mine = playerID_i == PlayerInfo::playerInfo->ownerId;
+    // In the defence mode nobody sends: every batch is a wave, and costs nothing.
+    const bool paid = mine && PlayerInfo::playerInfo->groundType != GroundType::fullDef;
     Sparthen& wallet = *FindByType<Sparthen>();
     for (int sent = 1; card && sent <= numbToSpawn_i; ++sent) {
-        if (mine) wallet.SpendSparthen(static_cast<int>(card->creepCost), static_cast<int>(card->income), true);
+        if (paid) wallet.SpendSparthen(static_cast<int>(card->creepCost), static_cast<int>(card->income), true);
         queues.Enqueue({playerID_i, card, BatchNumbering::Id(playerID_i, static_cast<int>(wardenCode_i), base + sent),
                         bonusLife_i});
     }

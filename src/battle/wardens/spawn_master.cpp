@@ -13,10 +13,18 @@ const EnnemyData* SpawnMaster::SearchWardenData(WardenCode wardenCode_i) const {
 }
 
 void SpawnMaster::AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int bonusLife_i) {
+    Queue(numbToSpawn_i, playerID_i, wardenCode_i, bonusLife_i, true);
+}
+
+void SpawnMaster::QueueWave(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int bonusLife_i) {
+    Queue(numbToSpawn_i, playerID_i, wardenCode_i, bonusLife_i, false);
+}
+
+void SpawnMaster::Queue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int bonusLife_i, bool paid) {
     const EnnemyData* card = SearchWardenData(wardenCode_i);
     const bool mine = playerID_i == PlayerInfo::playerInfo->ownerId;
     for (int sent = 0; card && sent < numbToSpawn_i; ++sent) {
-        if (mine)
+        if (mine && paid)
             FindByType<Sparthen>()->SpendSparthen(static_cast<int>(card->creepCost), static_cast<int>(card->income),
                                                   true);
         const int id = JoinedId(playerID_i, static_cast<int>(wardenCode_i), ++wardenCount_[{playerID_i, wardenCode_i}]);

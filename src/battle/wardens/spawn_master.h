@@ -19,12 +19,15 @@ public:
 
     // The local player's wardens are paid for here, the opponent's by whoever sends them.
     void AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int bonusLife_i);
+    // Paid by nobody, as the defence mode's waves are.
+    void QueueWave(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int bonusLife_i);
     // A warden already numbered, behind the others of its side.
     void Enqueue(const WardenPrep& warden);
     const EnnemyData* SearchWardenData(WardenCode wardenCode_i) const;
 
 private:
     void Update() override;
+    void Queue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int bonusLife_i, bool paid);
 
     std::map<std::pair<int, WardenCode>, int> wardenCount_;  // by owner and code
 };

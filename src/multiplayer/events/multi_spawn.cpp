@@ -11,6 +11,7 @@
 #include "battle/wardens/creep_stats.h"
 #include "battle/wardens/life_system.h"
 #include "battle/wardens/spawn.h"
+#include "battle/wardens/spawn_master.h"
 #include "multiplayer/events/batch_numbering.h"
 #include "multiplayer/events/entitlement.h"
 #include "multiplayer/events/net_content.h"
@@ -114,6 +115,16 @@ void MultiSpawn::OnNetEvent_IWantToSend(const Rooms::EventData& event) {
     RE_SendWarden(owner, code, BatchNumbering::Id(owner, code, count), bonusLife, number);
 }
 
+void MultiSpawn::RE_SendWave(int owner, WardenCode code, int number, int bonusLife) {
+    if (!IsMasterClient()) return;
+    const int kind = static_cast<int>(code);
+    int& numbered = wavesNumbered_[{owner, kind}];
+    const int base = std::max(numbered, NextCount(owner, kind));
+    if (!BatchNumbering::Fits(base, number)) return;
+    numbered = base + number;
+    RE_SendWarden(owner, kind, BatchNumbering::Id(owner, kind, base), bonusLife, number);
+}
+
 void MultiSpawn::RE_SendWarden(int playerID_i, int wardenCode_i, int batchId, int bonusLife_i, int wardenNumb_i) {
     Raise(RoomEvent::kSendWarden,
           {static_cast<std::uint8_t>(playerID_i), static_cast<std::uint8_t>(wardenCode_i),
@@ -127,8 +138,8 @@ void MultiSpawn::OnNetSendWarden(const Rooms::EventData& event) {
         ReadContent<std::uint8_t, std::uint8_t, std::int16_t, std::int32_t, std::int32_t, std::uint8_t>(event.content);
     if (!read || !Allows(event, 0)) return;
     const auto [owner, code, batchId, offset, bonusLife, number] = *read;
-    if (!IsSide(owner) || code < 1 || code > kWardenCodes || !spawnButton[code - 1] || offset < kLowestOffset ||
-        offset > kHighestOffset || bonusLife < 0 || bonusLife > kLargestByte)
+    if (!IsSide(owner) || code < 1 || code > kWardenCodes || offset < kLowestOffset || offset > kHighestOffset ||
+        bonusLife < 0 || bonusLife > kLargestByte)
         return;
     const auto base = BatchNumbering::CountIn(batchId, owner, code);
     // A batch met again after a rejoin, or one that would reuse ids, is not queued twice.
@@ -139,7 +150,15 @@ void MultiSpawn::OnNetSendWarden(const Rooms::EventData& event) {
     wardenType = KindForLog(code);
     Log::Info("MultiSpawn=> batch of player ", int{owner}, ": ", int{number}, ' ', wardenType, ", id ", batchId,
               ", bonus life ", bonusLife);
-    spawnTouse->AddToWardenQueue(number, owner, static_cast<WardenCode>(code), *base, bonusLife);
+    if (spawnTouse) {
+        spawnTouse->AddToWardenQueue(number, owner, static_cast<WardenCode>(code), *base, bonusLife);
+    } else {
+        // Without warden buttons, as in the defence mode, the batch is a wave that nobody pays for.
+        SpawnMaster& queues = *FindByType<SpawnMaster>();
+        const EnnemyData* card = queues.SearchWardenData(static_cast<WardenCode>(code));
+        for (int sent = 1; card && sent <= number; ++sent)
+            queues.Enqueue({owner, card, BatchNumbering::Id(owner, code, *base + sent), bonusLife});
+    }
     if (owner != LocalActor()) ++opponentTotalSent;
     if (!IsMasterClient()) RE_eraseEventSend(event.content);
 }

@@ -35,6 +35,9 @@ public:
     void OnNetEvent(const Rooms::EventData& event);
 
     void RE_IWantToSend(int playerID_i, WardenCode wardenCode_i, int wardenCount_i, int bonusLife_i, int wardenNumb_i);
+    // The master's own batch for that owner, as the defence mode's waves are: numbered after all that owner's batches
+    // of the code so far, and released on every board like a sent one.
+    void RE_SendWave(int owner, WardenCode code, int number, int bonusLife);
     void RE_IwantToGrow(int ownerId_i, TreeCode treeCode_i, int treeID, Vec3 treePos_i, GameObject& tree,
                         int bonusDmg_i);
     void RE_IwantToTrash(int treeID_i);
@@ -85,4 +88,5 @@ private:
     static void SetTreesShooting(std::vector<DefendingTreeList>& trees, bool shooting);
 
     std::map<std::pair<int, int>, int> nextCount_;
+    std::map<std::pair<int, int>, int> wavesNumbered_;  // on the master, before their batches come back
 };

@@ -3,8 +3,6 @@
 #include "scenes/balance/card_set.h"
 #include "scenes/balance/checked.h"
 
-namespace {
-
 EnnemyWaveManager ReadWave(const JsonAsset& wave, int number) {
     EnnemyWaveManager read{.waveNumb = number};
     const auto entries = wave.Items();
@@ -16,6 +14,8 @@ EnnemyWaveManager ReadWave(const JsonAsset& wave, int number) {
     }
     return read;
 }
+
+namespace {
 
 StoryLevel ReadLevel(const JsonAsset& level) {
     level.AllowOnly({"waveCooldown", "lives", "startSparthen", "waves", "rival", "rivalSparthen"});

@@ -15,6 +15,11 @@ struct StoryLevel {
     float rivalSparthen = 0;      // the computer's start and income
 };
 
+class JsonAsset;
+
+// One wave of wardens as a list of {"warden", "count"}, checked; `number` is its label.
+EnnemyWaveManager ReadWave(const JsonAsset& wave, int number);
+
 // The story levels of assets/balance, checked as they are read.
 struct StoryWaves {
     // The current engine's; they last as long as it does.

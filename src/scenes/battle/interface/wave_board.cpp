@@ -1,6 +1,7 @@
 #include "scenes/battle/interface/wave_board.h"
 
 #include "frontend/text/system_info_txt.h"
+#include "scenes/balance/defence_waves.h"
 #include "scenes/widgets/basics.h"
 
 namespace {
@@ -59,5 +60,18 @@ WaveManagement& AddWaveRunner(BattleScene& battle) {
     runner.tmpWaveCD = AddCountdown(*battle.hud);
     runner.mainTxt = AddAnnouncements(*battle.hud);
     runner.panelEnd = AddEndPanel(*battle.hud);
+    return runner;
+}
+
+DefenceWaves& AddDefenceWaves(BattleScene& battle) {
+    auto& runner = GameObject::Create("DefenceWaves").Add<DefenceWaves>();
+    const DefenceWaveSet& set = DefenceWaveSet::Get();
+    runner.firstWaveSeconds = static_cast<float>(set.firstWaveSeconds);
+    runner.waveCooldown = static_cast<float>(set.waveCooldown);
+    runner.bonusLifePerRound = set.bonusLifePerRound;
+    runner.waves = set.waves;
+    runner.hintSound = AudioClip::Load("sounds/wave");
+    runner.tmpWaveCD = AddCountdown(*battle.hud);
+    runner.mainTxt = AddAnnouncements(*battle.hud);
     return runner;
 }

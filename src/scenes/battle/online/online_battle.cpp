@@ -10,6 +10,7 @@
 #include "profile/levels/dt_datas_evolution.h"
 #include "scenes/battle/battle_scene.h"
 #include "scenes/battle/interface/intro_panel.h"
+#include "scenes/battle/interface/wave_board.h"
 #include "scenes/battle/online/watchdog_panel.h"
 #include "scenes/battle/pieces/room_events.h"
 #include "services/war_achievement.h"
@@ -89,6 +90,7 @@ void BuildOnlineBattle(GroundType ground) {
     if (computer) AddLocalAnchor(battle, setUp);
 
     AddRoomEvents(battle);
+    if (ground == GroundType::fullDef) AddDefenceWaves(battle);
     AddIntroPanel(battle);
     setUp.netRoom = AddWatchdogPanel(battle);
 }

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "opponent/bot_chat_noir.h"
+#include "profile/player_data.h"
+#include "support/scripted_player.h"
+#include "support/sign_in.h"
+
+// A player alone on the built-in backend: the computer takes the empty seat of each mode's room.
+
+namespace {
+
+constexpr double kWaitForTheComputer = 35;
+constexpr double kLongestBattle = 600;
+
+int Results() {
+    const PlayerDATA& profile = *PlayerDATA::playerData;
+    return profile.victoryNumb + profile.defeatNumb;
+}
+
+TEST(AgainstTheComputer, ALonePlayerPlaysEachModeFromTheLobbyAndBack) {
+    Game game({.profile = VeteranWith(R"({"Story": {"lvl4": true, "lvl5": true, "lvl6": true}})")});
+    ASSERT_EQ(SignIn(game), "Lobby");
+    const struct {
+        const char* button;
+        const char* scene;
+    } modes[] = {{"ModeHalf", "BattleHalf"}, {"ModeFull", "BattleFull"}, {"ModeFullDef", "BattleFullDef"}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.scene);
+        game.engine.MakeCurrent();
+        const int before = Results();
+        game.Tap("BattleButton");
+        ASSERT_TRUE(game.UntilControl(mode.button, 2));
+        game.Tap(mode.button);
+        ASSERT_TRUE(game.UntilText("Time remain", 5)) << "the waiting room counts down";
+        ASSERT_TRUE(game.UntilScene(mode.scene, kWaitForTheComputer));
+        game.engine.MakeCurrent();
+        EXPECT_TRUE(BotChatNoir::Playing());
+
+        ScriptedPlayer player(game, 7);
+        while (!player.Ended() && Board(game).time < kLongestBattle) player.Step();
+        ASSERT_TRUE(player.Ended());
+        game.engine.MakeCurrent();
+        EXPECT_EQ(Results(), before + 1) << "the battle counts once";
+        const char* leave = player.Won() ? "Continue" : "BackToLobby";
+        ASSERT_TRUE(game.UntilControl(leave, 10));
+        game.Tap(leave);
+        ASSERT_TRUE(game.UntilScene("Lobby", 5));
+        game.Frames(2);
+        EXPECT_FALSE(Rooms::InRoom()) << "the lobby holds no room";
+    }
+}
+
+}  // namespace

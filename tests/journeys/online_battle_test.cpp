@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "multiplayer/watchdog/net_room.h"
+#include "opponent/bot_chat_noir.h"
 #include "platform/preferences.h"
+#include "profile/player_data.h"
 #include "support/battle.h"
 #include "support/sign_in.h"
 
@@ -46,6 +49,18 @@ protected:
             {&ash, &birch}, [&] { return ScenePlayed(ash) == scene && ScenePlayed(birch) == scene; }, kMatchSeconds));
     }
 
+    // Both in the battle, and past its curtain.
+    void StartBattle(std::string_view mode, const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(Meet(mode, scene));
+        ASSERT_TRUE(RunTogetherUntil(
+            {&ash, &birch}, [&] { return !ash.Screen().Shows("VS") && !birch.Screen().Shows("VS"); }, kSetUpSeconds));
+    }
+
+    static int Victories(Driver& game) {
+        game.engine.MakeCurrent();
+        return PlayerDATA::playerData->victoryNumb;
+    }
+
     bool BothBoardsAgree() {
         const BoardReading mine = Board(ash), theirs = Board(birch);
         return mine.trees == theirs.trees && mine.bases == theirs.bases && mine.wardens.size() == theirs.wardens.size();
@@ -73,6 +88,85 @@ TEST_F(TwoPlayers, MeetInTheWaitingRoomAndSetUpOneBattle) {
     ASSERT_TRUE(Build(birch, TreeCode::canonTree, {6, 12}));
     RunTogether({&ash, &birch}, 1);
     EXPECT_TRUE(BothBoardsAgree());
+}
+
+TEST_F(TwoPlayers, MeetOnlyPlayersOfTheirOwnMode) {
+    ChooseMode(ash, "ModeFull");
+    RunTogether({&ash, &birch}, 1);
+    ChooseMode(birch, "ModeHalf");
+    RunTogether({&ash, &birch}, 2);
+    EXPECT_TRUE(ash.Screen().Shows("1/2"));
+    EXPECT_TRUE(birch.Screen().Shows("1/2"));
+    ASSERT_TRUE(RunTogetherUntil(
+        {&ash, &birch}, [&] { return ScenePlayed(ash) == "BattleFull" && ScenePlayed(birch) == "BattleHalf"; },
+        kMatchSeconds))
+        << "each plays the computer in the end";
+}
+
+// The room is full and counting down when the other player's link goes: the one left plays on, against nobody who
+// never comes.
+TEST_F(TwoPlayers, OneWhoGoesDuringTheStartCountdownLeavesNobodyWaiting) {
+    ChooseMode(ash, "ModeFull");
+    RunTogether({&ash, &birch}, 1);
+    ChooseMode(birch, "ModeFull");
+    ASSERT_TRUE(RunTogetherUntil(
+        {&ash, &birch}, [&] { return ash.Screen().Shows("2/2"); }, 5));
+    birch.NetDown();
+    ASSERT_TRUE(RunTogetherUntil(
+        {&ash, &birch},
+        [&] {
+            ash.engine.MakeCurrent();
+            return Scenes::Active().name == "Lobby" ||
+                   (PlayerInfo::playerInfo && PlayerInfo::playerInfo->battleEnded) || BotChatNoir::Playing();
+        },
+        90))
+        << "a victory, the computer, or the lobby: no wait for ever";
+}
+
+TEST_F(TwoPlayers, AnOpponentWhoStaysAwayGivesTheVictoryOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartBattle("ModeFull", "BattleFull"));
+    const int before = Victories(ash);
+    birch.NetDown();
+    ASSERT_TRUE(RunTogetherUntil(
+        {&ash, &birch}, [&] { return ash.Screen().Shows("has been disconnected"); }, 10));
+    ASSERT_TRUE(RunTogetherUntil(
+        {&ash, &birch}, [&] { return Victories(ash) > before; }, 40));
+    RunTogether({&ash, &birch}, 5);
+    EXPECT_EQ(Victories(ash), before + 1);
+    EXPECT_TRUE(ash.Screen().Shows("Victory!"));
+}
+
+TEST_F(TwoPlayers, AnOpponentWhoGoesAfterTheEndChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartBattle("ModeFull", "BattleFull"));
+    ash.engine.MakeCurrent();
+    PlayerInfo::playerInfo->battleEnded = true;
+    const int before = Victories(ash);
+    birch.NetDown();
+    RunTogether({&ash, &birch}, 45);
+    EXPECT_EQ(Victories(ash), before);
+    EXPECT_FALSE(ash.Screen().Shows("has been disconnected"));
+}
+
+TEST_F(TwoPlayers, APlayerWhoseLinkIsCutComesBackToTheSameBattle) {
+    ASSERT_NO_FATAL_FAILURE(StartBattle("ModeFull", "BattleFull"));
+    ASSERT_TRUE(Build(ash, TreeCode::arrowTree, {4, 10}));
+    RunTogether({&ash, &birch}, 1);
+    birch.NetDown();
+    RunTogether({&ash, &birch}, 6);
+    birch.NetUp();
+    const auto rejoined = [&] {
+        birch.engine.MakeCurrent();
+        const Ref<GameObject> watchdog = FindByName(NetRoom::kObjectName);
+        return watchdog && watchdog->Get<NetRoom>()->isReconnect == 1;
+    };
+    ASSERT_TRUE(RunTogetherUntil({&ash, &birch}, rejoined, 25));
+    RunTogether({&ash, &birch}, 5);
+    ASSERT_TRUE(Build(ash, TreeCode::canonTree, {6, 12})) << "the battle goes on";
+    ASSERT_TRUE(Build(birch, TreeCode::arrowTree, {2, 8}));
+    RunTogether({&ash, &birch}, 2);
+    EXPECT_TRUE(BothBoardsAgree());
+    EXPECT_EQ(Board(birch).trees.size(), 3) << "each tree once";
+    EXPECT_EQ(Board(birch).me, 2);
 }
 
 }  // namespace

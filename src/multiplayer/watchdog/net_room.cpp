@@ -9,6 +9,7 @@
 #include "platform/game_time.h"
 #include "platform/log.h"
 #include "platform/text_format.h"
+#include "progression/results/victory.h"
 #include "profile/player_data.h"
 #include "services/game_services.h"
 #include "services/platform_achievement.h"
@@ -78,9 +79,14 @@ void NetRoom::Update() {
     }
 }
 
+void NetRoom::ShowWin() {
+    if (std::exchange(winShown_, true) || !WIN) return;
+    if (Victory* victory = WIN->Get<Victory>()) victory->ShowVictory(false);
+}
+
 void NetRoom::ShowOpponentLeftVictory() {
+    ShowWin();
     if (WIN) {
-        WIN->SetActive(true);
         Write(*WIN, "Warden sent.txt", Text(myGroundPlayer ? myGroundPlayer->totalSent : 0));
         const Ref<MultiSpawn> events = FindByType<MultiSpawn>();
         Write(*WIN, "Warden receive.txt", Text(events ? events->opponentTotalSent : 0));
@@ -110,7 +116,7 @@ void NetRoom::AddVictory() {
 }
 
 bool NetRoom::BattleOver() const {
-    return (myZivozud && myZivozud->ennemyIsDead) || (WIN && WIN->ActiveSelf()) || PlayerInfo::playerInfo->battleEnded;
+    return (myZivozud && myZivozud->ennemyIsDead) || winShown_ || PlayerInfo::playerInfo->battleEnded;
 }
 
 void NetRoom::Show(const std::string& issue) {
@@ -124,7 +130,7 @@ void NetRoom::OnPlayerLeftRoom(const Rooms::Player& player) {
     if (!useReconnect || BattleOver()) return;
     DisplayIssue(player);
     if (PanelInitializing) Destroy(*PanelInitializing);
-    if (myZivozud && !myZivozud->opponentZivozud && WIN) WIN->SetActive(true);
+    if (myZivozud && !myZivozud->opponentZivozud) ShowWin();
 }
 
 void NetRoom::DisplayIssue(const Rooms::Player&) {

@@ -67,7 +67,10 @@ private:
     void HandleMyDisconnect();
     void CheckAndRejoin();
     void ShowOpponentLeftVictory();
+    void ShowWin();
     void Show(const std::string& issue);
     bool BattleOver() const;
     Routine Resume();
+
+    bool winShown_ = false;
 };

@@ -470,6 +470,42 @@ TEST(Rooms, ObjectsGoWithALostLinkAndComeBackWithTheSeat) {
     }
 }
 
+// What the battle's watchdog does: back to the service at every disconnection, then to the room by its name.
+class Rejoiner : public RoomCallbacks {
+public:
+    std::string room;
+    void OnConnectedToMaster() override { Rooms::RejoinRoom(room); }
+};
+
+TEST(Rooms, AWatchdogThatReconnectsAtOnceGetsItsSeatBack) {
+    const SharedBackend shared;
+    Seat ann(shared, "Ann"), bob(shared, "Bob");
+    NEEDS_ROOM_SERVICE(Meet(ann, bob));
+    std::vector<std::string> made;
+    RegisterAnchor(ann, made);
+    RegisterAnchor(bob, made);
+    ann.Here();
+    GameObject& watchdog = GameObject::Create("watchdog");
+    watchdog.Add<Rejoiner>().room = Rooms::RoomName();
+    Rooms::OnStateChanged().Subscribe(&watchdog, [](ClientState, ClientState state) {
+        if (state == ClientState::disconnected) {
+            EXPECT_TRUE(Rooms::Reconnect());
+        }
+    });
+    Rooms::Instantiate("Player/Anchor", {});
+    Play({&ann, &bob});
+    ann.game.NetDown();
+    Play({&ann, &bob}, 2);
+    ann.game.NetUp();
+    Play({&ann, &bob}, 3);
+    EXPECT_THAT(ann.Heard(), ElementsAre(Disconnected(DisconnectCause::exception, "Room42"), "connected", "joined"));
+    EXPECT_THAT(bob.Heard(), testing::UnorderedElementsAre("away 1", "master 2", "entered 1"));
+    ann.Here();
+    EXPECT_TRUE(Rooms::InRoom());
+    EXPECT_TRUE(NetView::Find(1001));
+    EXPECT_THAT(made, ElementsAre("1001 of 1", "1001 of 1", "1001 of 1"));
+}
+
 TEST(Rooms, TheMastersSceneIsLoadedByEveryoneAlsoLater) {
     const SharedBackend shared;
     Seat ann(shared, "Ann"), bob(shared, "Bob");

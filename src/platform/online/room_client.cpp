@@ -94,7 +94,7 @@ void RoomClient::TakeStreamAnswer(const wire::Answer& answer) {
     if (const auto* refusal = std::get_if<wire::Refusal>(&answer)) {
         const bool wasOpen = stream_ == Stream::open;
         stream_ = Stream::none;
-        Log::Warning("The room service is out of reach: ", refusal->reason);
+        Log::Warning("The room service's stream ends: ", refusal->reason);
         if (state_ != ClientState::disconnected) Lose(CauseOf(*refusal, wasOpen, connection_));
         return;
     }

@@ -165,8 +165,7 @@ bool Meet(Seat& ann, Seat& bob, const Rooms::RoomOptions& options = kBattleRoom)
     return true;
 }
 
-#define NEEDS_ROOM_SERVICE(connected) \
-    if (!(connected)) GTEST_SKIP() << "this backend has no room service"
+#define NEEDS_ROOM_SERVICE(connected) ASSERT_TRUE(connected) << "the room service does not answer"
 
 TEST(Rooms, ValuesKeepTheirKindOnTheWireAndThoseOutOfRangeAreRefused) {
     const NetValues everyKind{false,

@@ -11,9 +11,11 @@
 #include "support/client.h"
 #include "support/environment_variable.h"
 #include "support/program.h"
+#include "support/room_guest.h"
 #include "support/server_process.h"
 #include "support/stage.h"
 #include "wire/codec.h"
+#include "wire/secrets.h"
 #include "wire/tls/certificate.h"
 
 namespace {
@@ -37,6 +39,58 @@ wire::Answer LastWord(const ServerProcess& server, const std::vector<std::string
         if (const auto reply = link->Receive()) answer = wire::Decode<wire::Reply>(*reply).answer;
     }
     return answer;
+}
+
+// A signed-in link to the server's room service that waits for each answer and writes down the news.
+class RoomLink {
+public:
+    RoomLink(wire::Endpoint& endpoint, const std::string& name) : link_(endpoint.Connect()) {
+        const auto proven = std::get<wire::Proven>(Ask(wire::Prove{std::string(wire::kSecretDigits, name[0]), name}));
+        Ask(wire::SignIn{proven.code});
+        Ask(wire::EnterRooms{name});
+    }
+
+    wire::Answer Ask(wire::Ask ask) {
+        const std::int64_t id = ++requests_;
+        if (std::holds_alternative<wire::EnterRooms>(ask)) stream_ = id;
+        link_->Send(wire::Encode(wire::Request{id, std::move(ask)}));
+        for (int turns = 0; turns < 2000; ++turns, std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            while (const auto message = link_->Receive()) {
+                auto reply = wire::Decode<wire::Reply>(*message);
+                if (reply.id == id) return reply.answer;
+            }
+        }
+        throw std::runtime_error("the server does not answer");
+    }
+    // Until it has that many, for at most three seconds.
+    std::vector<std::string> Heard(std::size_t count) {
+        std::vector<std::string> heard;
+        for (int turns = 0; heard.size() < count && turns < 600; ++turns) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            while (const auto message = link_->Receive()) {
+                auto reply = wire::Decode<wire::Reply>(*message);
+                if (reply.id == stream_) heard.push_back(Describe(std::get<wire::RoomNews>(reply.answer)));
+            }
+        }
+        return heard;
+    }
+
+private:
+    std::unique_ptr<wire::Link> link_;
+    std::int64_t requests_ = 0;
+    std::int64_t stream_ = 0;
+};
+
+TEST(Server, ASeatOfALinkThatEndedIsGivenUpInTimeWhileNobodySaysAnything) {
+    const ServerProcess server;
+    const auto endpoint = wire::MakeTlsEndpoint(wire::Address::Parse(server.Address()),
+                                                [](const auto&, const auto&) { return std::nullopt; });
+    auto ann = std::make_unique<RoomLink>(*endpoint, "Ann");
+    RoomLink bob(*endpoint, "Bob");
+    EXPECT_TRUE(std::holds_alternative<wire::RoomState>(ann->Ask(wire::CreateRoom{"R", {.playerTtlMs = 300}})));
+    EXPECT_TRUE(std::holds_alternative<wire::RoomState>(bob.Ask(wire::JoinRoom{"R"})));
+    ann.reset();
+    EXPECT_THAT(bob.Heard(3), testing::ElementsAre("inactive 1", "master 2", "left 1"));
 }
 
 TEST(Server, KeepsWhatItAcknowledgedAndTheGameComesBackByItself) {

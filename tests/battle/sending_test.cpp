@@ -40,21 +40,23 @@ std::vector<int> OwnWardenIds(Driver& game) {
 
 TEST(WardenSending, EveryFifthOfAUnitPulledAddsAWardenUpToTenAsFarAsTheWalletPays) {
     struct Case {
-        float balance;
-        float pulled;  // world units
+        float wardensPaid;  // by the balance
+        float pulled;       // world units
         int sent;
     };
     const Case cases[] = {
-        {100, 0.25f, 1}, {100, 0.35f, 2}, {100, 0.08f, 0}, {100, 5, 10}, {100, -1, 0}, {17, 2, 4}, {3, 1, 0},
+        {25, 0.25f, 1}, {25, 0.35f, 2}, {25, 0.08f, 0}, {25, 5, 10}, {25, -1, 0}, {4.4f, 2, 4}, {0.6f, 1, 0},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(testing::Message() << test.pulled << " with " << test.balance);
-        Battle game({.setup = {.startSparthen = test.balance}, .wardens = {WardenCode::spikeep}});
+        SCOPED_TRACE(testing::Message() << test.pulled << " with " << test.wardensPaid << " wardens paid");
+        Battle game({.setup = {.startSparthen = 0}, .wardens = {WardenCode::spikeep}});
         const float cost = CardSet::Get().wardens.at(WardenCode::spikeep).creepCost;
+        const int balance = static_cast<int>(std::round(test.wardensPaid * cost));
+        GiveSparthen(game, balance);
         WaitForTheCoolDown(game, WardenCode::spikeep);
         Pull(game, WardenCode::spikeep, test.pulled);
-        EXPECT_EQ(Board(game).sparthen, test.balance - test.sent * cost);
-        EXPECT_EQ(game.Screen().Shows("We need more sparthen!"), test.balance < cost);
+        EXPECT_EQ(Board(game).sparthen, static_cast<float>(balance) - test.sent * cost);
+        EXPECT_EQ(game.Screen().Shows("We need more sparthen!"), balance < cost);
         game.Run(5);
         EXPECT_EQ(OwnWardenIds(game).size(), test.sent);
     }

@@ -119,7 +119,11 @@ const Level kLevels[] = {
     {"level 3, against youngBuds",
      StoryLevelAfter(R"("lvl1": true, "lvl2": true)"),
      {},
-     {.fewestWins = 0.85f, .mostWins = 1, .shortest = 120, .longest = 360}},
+     {.fewestWins = 0.85f, .mostWins = 1, .shortest = 180, .longest = 360}},
+    {"against leaf",
+     DuelAgainst(BotLvl::leaf),
+     {},
+     {.fewestWins = 0.3f, .mostWins = 0.8f, .shortest = 180, .longest = 360}},
     {"against leaf, left alone",
      DuelAgainst(BotLvl::leaf),
      kIdle,
@@ -160,14 +164,14 @@ TEST_P(Simulation, WinsAsOftenAsItShouldInATypicalTime) {
     std::ranges::sort(durations);
     std::ranges::sort(livesLeft);
     const int losses = static_cast<int>(durations.size()) - wins;
+    const double median = durations.at(durations.size() / 2);
     std::cout << level.name << ": " << wins << (wins == 1 ? " win, " : " wins, ") << losses
               << (losses == 1 ? " loss, " : " losses, ") << Clock(durations.front()) << " to "
-              << Clock(durations.back());
+              << Clock(durations.back()) << " (median " << Clock(median) << ")";
     if (!livesLeft.empty()) std::cout << ", " << livesLeft.front() << " to " << livesLeft.back() << " lives left";
     std::cout << '\n';
     EXPECT_GE(wins, std::ceil(level.expected.fewestWins * seeds - 1e-3f));
     EXPECT_LE(wins, std::floor(level.expected.mostWins * seeds + 1e-3f));
-    const double median = durations.at(durations.size() / 2);
     EXPECT_GE(median, level.expected.shortest);
     EXPECT_LE(median, level.expected.longest);
 }

@@ -95,7 +95,7 @@ TEST(BotSpawn, EachLevelOrdersWhatItsWalletPaysAndPaysOnlyForTheWardensThatLeave
          198},
         {"fifteen kept aside", BotLvl::leaf, 11, {5}, 10.5, 20, {{spikeep, 1}}, 5},
         {"fifteen kept aside leaves nothing", BotLvl::leaf, 11, {5}, 10.5, 19, {}, 0},
-        {"the filler keeps ten", BotLvl::leaf, 11, {5}, 10.5, 75, {{spikeep, 10}, {steelant, 1}}, 59},
+        {"the filler keeps ten", BotLvl::leaf, 11, {5, 9}, 10.5, 75, {{spikeep, 10}, {steelant, 1}}, 59},
         {"no attack below eleven trees", BotLvl::leaf, 10, {5}, 10.5, 500, {}, 0},
         {"no beginner's attack without a tree", BotLvl::youngBuds, 0, {5}, 10.5, 500, {}, 0},
         {"the higher levels send nothing", BotLvl::doubleLeaf, 11, {5}, 10.5, 500, {}, 0},

@@ -13,6 +13,8 @@ constexpr int kRefusalsToGiveUp = 3;
 constexpr int kHesitations = 8;
 constexpr int kLargestBatch = 10;
 constexpr int kDearOnesFromBatchesOf = 3;
+// Trees too many of one kind and too few of another before one is built anew.
+constexpr float kReworkAt = 1.5f;
 
 const ItemData& TreeCard(TreeCode tree) {
     return CardSet::Get().trees.at(tree);
@@ -81,7 +83,8 @@ void ScriptedPlayer::Step() {
     const bool mazeDone = plan_.empty() || !knobs_.build;
     const float spare = board.sparthen - (mazeDone ? 0 : knobs_.keepForBuilding);
     try {
-        if (!TrySend(board) && knobs_.build && !TryUpgrade(board, spare)) TryBuild(board);
+        const bool reworked = mazeDone && knobs_.build && TryRework(board);
+        if (!reworked && !TrySend(board) && knobs_.build && !TryUpgrade(board, spare)) TryBuild(board);
     } catch (const DriverError&) {
         // A card or a button that is covered at this moment; the next step looks again.
     }
@@ -92,6 +95,11 @@ void ScriptedPlayer::Step() {
     endedAt_ = last.time;
     const auto own = std::ranges::find(last.bases, last.me, &BoardReading::Base::owner);
     if (own != last.bases.end()) livesLeft_ = own->lives;
+}
+
+bool ScriptedPlayer::ReadyToSend(WardenCode warden) const {
+    const Ref<Image> coolDown = PlayerInfo::Ui(NameOf(warden)).Get<Spawn>()->cdImage;
+    return !coolDown || coolDown->fillAmount <= 0;
 }
 
 bool ScriptedPlayer::BattleIsOver() const {
@@ -125,10 +133,9 @@ TreeCode ScriptedPlayer::BestAgainst(WardenCode code) const {
     return *best;
 }
 
-// Trees in the share of the wardens' life that they hurt most; before any warden came, the cheapest that also shoots
-// at fliers. A wall's far end gets a well when there is one.
-TreeCode ScriptedPlayer::KindFor(const Spot& spot, const BoardReading& board) const {
-    if (spot.wallEnd && std::ranges::find(trees_, TreeCode::purifying) != trees_.end()) return TreeCode::purifying;
+// Of each tree that shoots, how many more it should have (fewer when negative) for the trees to stand in the share of
+// the faced wardens' life that each hurts most; nothing before any warden came.
+std::map<TreeCode, float> ScriptedPlayer::Lacking(const BoardReading& board) const {
     std::map<TreeCode, float> share;
     float total = 0;
     for (const auto& [warden, count] : faced_) {
@@ -136,15 +143,7 @@ TreeCode ScriptedPlayer::KindFor(const Spot& spot, const BoardReading& board) co
         share[BestAgainst(warden)] += life;
         total += life;
     }
-    if (total == 0) {
-        std::optional<TreeCode> first;
-        const auto rank = [](TreeCode tree) { return std::pair(!TreeCard(tree).canAttackAir, CostOf(tree)); };
-        for (TreeCode tree : trees_) {
-            if (!TreeCard(tree).passive && (!first || rank(tree) < rank(*first))) first = tree;
-        }
-        if (!first) throw DriverError("no tree on the bar shoots");
-        return *first;
-    }
+    if (total == 0) return {};
     std::map<TreeCode, int> built;
     int shooting = 0;
     for (const BoardReading::Tree& tree : board.trees) {
@@ -154,13 +153,50 @@ TreeCode ScriptedPlayer::KindFor(const Spot& spot, const BoardReading& board) co
         ++built[code];
         ++shooting;
     }
-    TreeCode kind = share.begin()->first;
-    float largestLack = -1e9f;
-    for (const auto& [tree, life] : share) {
-        const float lack = life / total * static_cast<float>(shooting + 1) - static_cast<float>(built[tree]);
-        if (lack > largestLack) std::tie(kind, largestLack) = std::pair(tree, lack);
+    std::map<TreeCode, float> lack;
+    for (const auto& [tree, count] : built) lack[tree] = -static_cast<float>(count);
+    for (const auto& [tree, life] : share) lack[tree] += life / total * static_cast<float>(shooting + 1);
+    return lack;
+}
+
+// Trees in the share of the wardens' life that they hurt most; before any warden came, the cheapest that also shoots
+// at fliers. A wall's far end gets a well when there is one.
+TreeCode ScriptedPlayer::KindFor(const Spot& spot, const BoardReading& board) const {
+    if (spot.wallEnd && std::ranges::find(trees_, TreeCode::purifying) != trees_.end()) return TreeCode::purifying;
+    const std::map<TreeCode, float> lack = Lacking(board);
+    if (lack.empty()) {
+        std::optional<TreeCode> first;
+        const auto rank = [](TreeCode tree) { return std::pair(!TreeCard(tree).canAttackAir, CostOf(tree)); };
+        for (TreeCode tree : trees_) {
+            if (!TreeCard(tree).passive && (!first || rank(tree) < rank(*first))) first = tree;
+        }
+        if (!first) throw DriverError("no tree on the bar shoots");
+        return *first;
     }
-    return kind;
+    return std::ranges::max_element(lack, {}, &std::pair<const TreeCode, float>::second)->first;
+}
+
+// Once the maze stands and the wardens that come are not those it was built against, a tree of the kind in excess
+// makes room for one of the kind that lacks, when there is money to raise the new one as high.
+bool ScriptedPlayer::TryRework(const BoardReading& board) {
+    const std::map<TreeCode, float> lack = Lacking(board);
+    if (lack.empty()) return false;
+    const auto second = &std::pair<const TreeCode, float>::second;
+    const auto [wanted, most] = *std::ranges::max_element(lack, {}, second);
+    const auto [excess, least] = *std::ranges::min_element(lack, {}, second);
+    float toTheTop = 0;
+    for (const TowerLvlData& level : TreeCard(wanted).towerLvlData) toTheTop += static_cast<float>(level.Cost);
+    if (most < kReworkAt || least > -kReworkAt || board.sparthen < toTheTop) return false;
+    const BoardReading::Tree* chosen = nullptr;
+    for (const BoardReading::Tree& tree : board.trees) {
+        if (tree.owner != board.me || *MemberNamed<TreeCode>(tree.code) != excess) continue;
+        if (!chosen || tree.level < chosen->level) chosen = &tree;
+    }
+    if (!chosen) return false;
+    const Cell cell{chosen->column, chosen->row};
+    Remove(game_, cell);
+    if (!Build(game_, wanted, cell)) plan_.push_front({cell, false});
+    return true;
 }
 
 bool ScriptedPlayer::TryBuild(const BoardReading& board) {
@@ -211,7 +247,8 @@ bool ScriptedPlayer::TryUpgrade(const BoardReading& board, float spare) {
     return true;
 }
 
-// Cheap wardens while poor, for the income that each adds; the dearest that comes in batches once rich.
+// Cheap wardens while poor, for the income that each adds; the dearest that comes in batches once rich; the toughest
+// alone once money no longer counts, since the queue lets out only so many wardens a second.
 bool ScriptedPlayer::TrySend(const BoardReading& board) {
     if (!knobs_.send || wardens_.empty() ||
         std::ranges::count(board.trees, board.me, &BoardReading::Tree::owner) < knobs_.treesBeforeSending)
@@ -222,8 +259,8 @@ bool ScriptedPlayer::TrySend(const BoardReading& board) {
         std::min(board.sparthen, (share * (spentOnTrees_ + spentOnWardens_) - spentOnWardens_) / (1 - share));
     // Once the maze stands, what the upgrades leave goes to the attack.
     if (plan_.empty()) budget = std::max(budget, board.sparthen - knobs_.keepForBuilding);
-    // Against the other side's trees, the life that a sparthen buys: the cheapest while poor, the hardiest once rich.
-    const auto hardiness = [&board](WardenCode code) {
+    // Against the other side's trees, the life that one warden carries.
+    const auto toughness = [&board](WardenCode code) {
         const EnnemyData& warden = WardenCard(code);
         float hurt = 0;
         int trees = 0;
@@ -234,16 +271,22 @@ bool ScriptedPlayer::TrySend(const BoardReading& board) {
             hurt += Coefficient(warden, card);
             ++trees;
         }
-        return warden.creepLife / warden.creepCost / (trees ? hurt / trees : 1);
+        return warden.creepLife / (trees ? hurt / trees : 1);
     };
+    const auto hardiness = [&](WardenCode code) { return toughness(code) / WardenCard(code).creepCost; };
     std::optional<WardenCode> chosen;
-    for (WardenCode warden : wardens_) {
-        const float cost = WardenCard(warden).creepCost;
-        if (cost > budget) break;
-        const Ref<Image> coolDown = PlayerInfo::Ui(NameOf(warden)).Get<Spawn>()->cdImage;
-        if (coolDown && coolDown->fillAmount > 0) continue;
-        const bool rich = cost * kDearOnesFromBatchesOf <= budget;
-        if (!chosen || (rich && hardiness(warden) >= hardiness(*chosen))) chosen = warden;
+    if (WardenCard(wardens_.back()).creepCost * kLargestBatch * kDearOnesFromBatchesOf <= budget) {
+        // So rich that only the queue holds the attack back: the toughest alone, once its button is ready again.
+        chosen = *std::ranges::max_element(wardens_, {}, toughness);
+        if (!ReadyToSend(*chosen)) return false;
+    } else {
+        for (WardenCode warden : wardens_) {
+            const float cost = WardenCard(warden).creepCost;
+            if (cost > budget) break;
+            if (!ReadyToSend(warden)) continue;
+            const bool rich = cost * kDearOnesFromBatchesOf <= budget;
+            if (!chosen || (rich && hardiness(warden) >= hardiness(*chosen))) chosen = warden;
+        }
     }
     if (!chosen) return false;
     const float cost = WardenCard(*chosen).creepCost;

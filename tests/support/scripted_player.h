@@ -24,7 +24,7 @@ struct ScriptedKnobs {
 // game's.
 //
 // It builds a long maze of rows of the trees that hurt the wardens it faces most, upgrades them with the sparthen to
-// spare, and sends wardens for their income.
+// spare, builds a tree anew as another kind when the wardens it faces change, and sends wardens for their income.
 class ScriptedPlayer {
 public:
     ScriptedPlayer(Driver& game, std::uint64_t seed, ScriptedKnobs knobs = {});
@@ -46,11 +46,14 @@ private:
 
     void PlanMaze();
     void Watch(const BoardReading& board);
+    std::map<TreeCode, float> Lacking(const BoardReading& board) const;
     TreeCode KindFor(const Spot& spot, const BoardReading& board) const;
+    bool TryRework(const BoardReading& board);
     TreeCode BestAgainst(WardenCode warden) const;
     bool TryBuild(const BoardReading& board);
     bool TryUpgrade(const BoardReading& board, float spare);
     bool TrySend(const BoardReading& board);
+    bool ReadyToSend(WardenCode warden) const;
     bool BattleIsOver() const;
 
     Driver& game_;

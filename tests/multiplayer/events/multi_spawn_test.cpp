@@ -412,3 +412,31 @@ TEST(RoomEvents, CountsThatWouldPassTheLargestAreRefusedCleanly) {
     EXPECT_FALSE(Build(seat.game, TreeCode::arrowTree, {2, 4}));
     EXPECT_TRUE(seat.room->Of(kIGrowTree).empty());
 }
+
+TEST(RoomEvents, TheTestModeSendsSingleWardensThroughTheMasterWithinTheCapTheBudgetAndItsTime) {
+    struct Case {
+        int cap, budget;
+        float stopAfter;
+        int sent;
+    };
+    const Case cases[] = {{10, 3, 0, 3}, {0, 3, 0, 0}, {10, 100, 0.75f, 2}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "cap " << test.cap << ", budget " << test.budget);
+        OnlineBoard seat(1);
+        seat.game.engine.MakeCurrent();
+        Spawn& button = *PlayerInfo::Ui(NameOf(WardenCode::spikeep)).Get<Spawn>();
+        button.tovinMode = true;
+        button.durationBeforeSpawn = 0.5f;
+        button.durationBeforeStopSpawn = test.stopAfter;
+        button.maxSpawnNumb = test.cap;
+        button.startWarden = test.budget;
+        button.StartInitNetwork();
+        seat.game.Run(0.55);
+        EXPECT_TRUE(seat.room->Of(kIwantToSpawn).empty());
+        seat.game.Run(2);
+        const auto asked = seat.room->Of(kIwantToSpawn);
+        ASSERT_EQ(asked.size(), test.sent);
+        for (int index = 0; index < test.sent; ++index)
+            EXPECT_EQ(asked[index].content, (NetValues{u8{1}, u8{1}, i16(index), u8{0}, u8{1}}));
+    }
+}

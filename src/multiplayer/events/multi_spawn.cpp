@@ -30,6 +30,7 @@ constexpr int kTreeCodes = 5;
 constexpr int kLowestOffset = -4, kHighestOffset = 3;
 constexpr int kLargestByte = 255;
 constexpr int kLargestLevel = 2;
+constexpr int kNoWarden = 0;     // an id that no warden has
 constexpr float kFarthest = 50;  // world units: no point of a battle lies farther from a ground's origin
 
 bool IsSide(int owner) {
@@ -381,6 +382,8 @@ void MultiSpawn::UnFreeze() {
                                entry.wardenOwner);
         SetWalking(*entry.warden, true);
     }
+    // The closing word restarts the rest of the other board, which no warden's position would reach.
+    RE_ForceWardenPosition(kNoWarden, 0, 0, LocalActor());
     SetTreesShooting(defendingTreeList, true);
 }
 
@@ -397,6 +400,7 @@ void MultiSpawn::OnNetEvent_ForcePosition(const Rooms::EventData& event) {
     if (!IsSide(owner) || std::abs(distance) > kFarthest || std::abs(x) > kFarthest) return;
     const PlayerInfo& battle = *PlayerInfo::playerInfo;
     for (const WardenList& entry : wardenList) {
+        if (id == kNoWarden && entry.warden) SetWalking(*entry.warden, true);
         GameObject* ground = entry.wardenID == id && entry.warden ? GroundOf(*entry.warden) : nullptr;
         if (!ground || entry.wardenOwner != owner) continue;
         entry.warden->SetActive(true);

@@ -377,7 +377,9 @@ TEST(RoomEvents, AFreezeStopsWalkersFlyersAndTreesAndItsEndTellsWhereEachWardenS
     EXPECT_FALSE(seat.Events().defendingTreeList.at(0).DefendingTrees->Get<AimAndShoot>()->Enabled());
 
     seat.Events().UnFreeze();
-    ASSERT_EQ(seat.room->Of(kForcePos).size(), 2u);
+    ASSERT_EQ(seat.room->Of(kForcePos).size(), 3u);
+    EXPECT_EQ(seat.room->Of(kForcePos).back().content, (NetValues{i16{0}, 0.f, 0.f, i16{1}}))
+        << "the closing word, which restarts the other board even with no warden on it";
     const NetValues first = seat.room->Of(kForcePos).front().content;
     EXPECT_EQ(std::get<i16>(first[0]), 211);
     EXPECT_NEAR(std::get<float>(first[2]), frozen[0].x, 1e-4);
@@ -388,6 +390,7 @@ TEST(RoomEvents, AFreezeStopsWalkersFlyersAndTreesAndItsEndTellsWhereEachWardenS
 
     // The other board's word puts the warden as far from its entry as it stands there.
     seat.Events().Freeze();
+    const Vec2 flyerStands = places()[1];
     const float entry = (PlayerInfo::playerInfo->myGroundParent->ToWorld().Inverse() *
                          PlayerInfo::playerInfo->myOpponentWardenStart->Position())
                             .y;
@@ -395,6 +398,13 @@ TEST(RoomEvents, AFreezeStopsWalkersFlyersAndTreesAndItsEndTellsWhereEachWardenS
     const Vec2 placed = places()[0];
     EXPECT_NEAR(placed.x, 0.3f, 1e-4);
     EXPECT_NEAR(placed.y, entry - 1.5f, 1e-4);
+    EXPECT_TRUE(seat.Events().defendingTreeList.at(0).DefendingTrees->Get<AimAndShoot>()->Enabled());
+    seat.game.Frames(2);
+    EXPECT_NE(places()[0], placed);
+    EXPECT_EQ(places()[1], flyerStands) << "a warden that no position names waits for the closing word";
+    seat.Feed(From(2, kForcePos, {i16{0}, 0.f, 0.f, i16{2}}));
+    seat.game.Frames(2);
+    EXPECT_NE(places()[1], flyerStands);
 }
 
 TEST(RoomEvents, CountsThatWouldPassTheLargestAreRefusedCleanly) {

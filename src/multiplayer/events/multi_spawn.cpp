@@ -150,8 +150,17 @@ void MultiSpawn::RE_eraseEventSend(const NetValues& datas) {
 }
 
 void MultiSpawn::Track(LifeSystem& warden) {
+    const int id = warden.spawnPrefabStruc->wardenUniqueID;
     warden.multiSpawn = this;
-    wardenList.push_back({warden.objectToDestroy, warden.ownerId, warden.spawnPrefabStruc->wardenUniqueID});
+    wardenList.push_back({warden.objectToDestroy, warden.ownerId, id});
+    if (deaths_.erase(id) != 0) {
+        warden.OnNetEvent_killIt();
+        return ListCleaner(id);
+    }
+    if (const auto order = healthOrders_.find(id); order != healthOrders_.end()) {
+        warden.OnNetEvent_SetMyLife(order->second);
+        healthOrders_.erase(order);
+    }
 }
 
 void MultiSpawn::ListCleaner(int wardenUniqueId_i) {
@@ -181,6 +190,10 @@ void MultiSpawn::OnNetEvent_SetLife(const Rooms::EventData& event) {
     const auto read = ReadContent<std::int32_t, float>(event.content);
     if (!read || !Allows(event, 0)) return;
     const auto [id, health] = *read;
+    if (WardenOwner(id) == 0) {
+        if (BatchNumbering::OwnerIn(id)) healthOrders_[id] = health;
+        return;
+    }
     ForEachListed<WardenList>(
         wardenList, [id](const WardenList& entry) { return entry.wardenID == id; },
         [health](WardenList& entry) {
@@ -192,9 +205,14 @@ void MultiSpawn::OnNetEvent_KillIt(const Rooms::EventData& event) {
     const auto read = ReadContent<std::int32_t, bool>(event.content);
     if (!read) return;
     const int id = std::get<0>(*read);
-    const int owner = WardenOwner(id);
+    const int listedOwner = WardenOwner(id);
+    const int owner = listedOwner != 0 ? listedOwner : BatchNumbering::OwnerIn(id).value_or(0);
     // Besides the master, whoever owns the base that the warden walked to may say that it arrived.
-    if (owner == 0 || !Allows(event, OpponentOf(owner))) return;
+    if (!IsSide(owner) || !Allows(event, OpponentOf(owner))) return;
+    if (listedOwner == 0) {
+        deaths_.insert(id);
+        return;
+    }
     ForEachListed<WardenList>(
         wardenList, [id](const WardenList& entry) { return entry.wardenID == id; },
         [](WardenList& entry) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "multiplayer/events/defending_tree_list.h"
 #include "multiplayer/events/room_link.h"
@@ -85,4 +86,7 @@ private:
     static void SetTreesShooting(std::vector<DefendingTreeList>& trees, bool shooting);
 
     std::map<std::pair<int, int>, int> nextCount_;
+    // The master's word on wardens that this board has not released yet, which they take when they come.
+    std::map<int, float> healthOrders_;
+    std::set<int> deaths_;
 };

@@ -332,6 +332,19 @@ TEST(RoomEvents, OnTheOtherBoardATreeWaitsForTheMastersOrderAndTheMissileHurtsNo
     EXPECT_TRUE(seat.Wardens().empty());
 }
 
+TEST(RoomEvents, TheMastersWordOnAWardenNotYetReleasedHereWaitsForIt) {
+    OnlineBoard seat(2);
+    seat.Feed(From(2, kSendWarden, Batch(2, WardenCode::spikeep, 210, 3)));
+    seat.Feed(From(2, kSetLife, {i32{211}, 1.5f}));
+    seat.Feed(From(2, kKillMe, {i32{212}, true}));
+    seat.game.Run(3);
+    const BoardReading board = Board(seat.game);
+    ASSERT_EQ(seat.Wardens(), (std::vector<std::pair<int, int>>{{2, 211}, {2, 213}}));
+    EXPECT_EQ(board.wardens.at(0).health, 1.5f);
+    EXPECT_GT(board.wardens.at(1).health, 1.5f);
+    EXPECT_EQ(seat.Events().wardenList.size(), 2u);
+}
+
 TEST(RoomEvents, ABasesOwnerAloneCountsItsLivesAndTellsTheOtherBoard) {
     OnlineBoard seat(2);
     seat.Feed(From(2, kSendWarden, Batch(2, WardenCode::spikeep, 210, 1)));

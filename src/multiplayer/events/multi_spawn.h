@@ -85,8 +85,8 @@ private:
     int WardenOwner(int wardenID_i) const;
     static void SetTreesShooting(std::vector<DefendingTreeList>& trees, bool shooting);
 
-    std::map<std::pair<int, int>, int> nextCount_;
     // The master's word on wardens that this board has not released yet, which they take when they come.
     std::map<int, float> healthOrders_;
     std::set<int> deaths_;
+    std::map<std::pair<int, int>, int> nextCount_;
 };

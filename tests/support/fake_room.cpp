@@ -9,10 +9,14 @@ bool FakeRoom::RaiseEvent(std::uint8_t code, NetValues content, Rooms::Receivers
 
 void FakeRoom::Rpc(NetView& view, const std::string& method, Rooms::Receivers receivers, bool buffered,
                    NetValues arguments) {
-    calls.push_back({method, arguments, receivers, buffered});
+    calls.push_back({&view, method, arguments, receivers, buffered});
+    if (receivers == Rooms::Receivers::all) Hear(view, method, arguments, localActor);
+}
+
+void FakeRoom::Hear(const NetView& view, const std::string& method, const NetValues& arguments, int sender) {
     const auto handler = handlers_.find({&view, method});
-    if (receivers == Rooms::Receivers::all && handler != handlers_.end())
-        handler->second(arguments, Rooms::Player{.actorNumber = localActor, .isLocal = true});
+    if (handler != handlers_.end())
+        handler->second(arguments, Rooms::Player{.actorNumber = sender, .isLocal = sender == localActor});
 }
 
 void FakeRoom::OnRpc(NetView& view, const std::string& method, const Object*, NetView::Handler handler) {

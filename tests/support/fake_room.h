@@ -15,6 +15,7 @@ public:
         Rooms::Caching caching;
     };
     struct Call {
+        const NetView* view;
         std::string method;
         NetValues arguments;
         Rooms::Receivers receivers;
@@ -35,6 +36,8 @@ public:
              NetValues arguments) override;
     void OnRpc(NetView& view, const std::string& method, const Object* owner, NetView::Handler handler) override;
 
+    // What the room would do with another's call on that view.
+    void Hear(const NetView& view, const std::string& method, const NetValues& arguments, int sender);
     // The raised events of that code, in order.
     std::vector<Raised> Of(std::uint8_t code) const;
     // Gives the board the events it raised since the last time that the room returns to it: those to all, and those

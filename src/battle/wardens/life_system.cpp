@@ -33,6 +33,7 @@ void LifeSystem::Start() {
     if (ownerId == PlayerInfo::playerInfo->ownerId)
         healthBar->FindBelow("lifeColorAndInitSize")->Get<Drawable>()->color = kOwnBar;
     ennemyTag = Tag::OfWeapons(OpponentOf(ownerId));
+    if (orderedBeforeStart_) OnNetEvent_SetMyLife(*orderedBeforeStart_);
 }
 
 void LifeSystem::OnTriggerEnter(Collider& other) {
@@ -56,6 +57,10 @@ void LifeSystem::OnTriggerEnter(Collider& other) {
 }
 
 void LifeSystem::OnNetEvent_SetMyLife(float health) {
+    if (ennemyHealth <= 0) {
+        orderedBeforeStart_ = health;
+        return;
+    }
     if (ennemyIsDead) return;
     Log::Debug("LifeSystem THE MASTER ORDER US TO SET THE NEW LIFE for ", spawnPrefabStruc->wardenUniqueID);
     ennemyCurrentHealth = health;

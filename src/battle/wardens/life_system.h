@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/audio.h"
 #include "platform/scene.h"
 
@@ -60,4 +62,5 @@ private:
     float attackCoeff = 0;
     // What the master has ordered so far, which the next hit it sees starts from though the order is still on its way.
     float decidedHealth_ = 0;
+    std::optional<float> orderedBeforeStart_;
 };

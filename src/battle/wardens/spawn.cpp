@@ -3,6 +3,7 @@
 #include "battle/player_info.h"
 #include "battle/sparthen.h"
 #include "battle/wardens/creep_arrow.h"
+#include "battle/wardens/creep_counter.h"
 #include "battle/wardens/spawn_master.h"
 #include "frontend/audio/master_source.h"
 #include "multiplayer/events/batch_numbering.h"
@@ -19,6 +20,7 @@ constexpr int kLargestBatch = 10;
 constexpr float kHoldSeconds = 0.35f;
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kRiseFrom = 150, kRiseTo = 350;
+constexpr float kTovinCycleSeconds = 0.1f;
 
 }  // namespace
 
@@ -110,6 +112,50 @@ void Spawn::AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode warde
     if (wallet.CheckSparthen(static_cast<int>(card->creepCost), 0) && gameObject().ActiveInHierarchy())
         StartRoutine(RiseFigure());
     StartCoolDown();
+}
+
+void Spawn::StartInitNetwork() {
+    currentAvailableWarden = startWarden;
+    if (!tovinMode) return;
+    StartRoutine(spawnTovinStyle());
+    if (durationBeforeStopSpawn > 0) StartRoutine(WaitAndStop());
+}
+
+Routine Spawn::spawnTovinStyle() {
+    co_await Seconds(durationBeforeSpawn);
+    for (tovinRunning_ = true; !tovinEnds_;) {
+        co_await Seconds(kTovinCycleSeconds);
+        if (!stopTovinMode && !tovinEnds_) SpawnEnnemy();
+    }
+}
+
+// A cycle that has not begun by then is left alone.
+Routine Spawn::WaitAndStop() {
+    co_await Seconds(durationBeforeStopSpawn);
+    tovinEnds_ = tovinRunning_;
+}
+
+void Spawn::SpawnEnnemy() {
+    CreepCounter& counter = *FindByType<CreepCounter>();
+    if (counter.currentWardenCount < 0) counter.ForceCount(0);
+    if (counter.currentWardenCount == maxSpawnNumb && canPlaySound && tooManySound) {
+        audioSource->PlayOneShot(tooManySound);
+        StartRoutine(WaitBeforePlaySound(tooManySound.Length()));
+    }
+    if (counter.currentWardenCount >= maxSpawnNumb || currentAvailableWarden < 1) return;
+    if (!FindByType<Sparthen>()->CheckSparthen(static_cast<int>(ennemyData->creepCost), 0)) return;
+    --currentAvailableWarden;
+    spawnClick = true;
+    if (MultiSpawn::Drives(multiSpawn)) return SendThroughRoom(1);
+    FindByType<SpawnMaster>()->AddToWardenQueue(1, PlayerInfo::playerInfo->ownerId, ennemyData->wardenCode, bonusLife);
+    audioSource->PlayOneShot(UIclic);
+    StartRoutine(RiseFigure());
+}
+
+Routine Spawn::WaitBeforePlaySound(float soundDuration_i) {
+    canPlaySound = false;
+    co_await Seconds(soundDuration_i);
+    canPlaySound = true;
 }
 
 void Spawn::StartCoolDown() {

@@ -20,11 +20,26 @@ public:
     Ref<MultiSpawn> multiSpawn;
     int wardenCount = 0;  // own wardens of this kind sent online: the counts in their ids
 
+    // A test mode of online battles: once the online set-up has run, the button sends one warden about every tenth of
+    // a second by itself, while the own wardens on the field stay below the cap, the wallet pays and the budget lasts.
+    bool tovinMode = false;
+    bool stopTovinMode = false;  // the cycle goes on and sends nothing
+    float durationBeforeSpawn = 0;
+    float durationBeforeStopSpawn = 0;  // 0: the cycle never ends
+    int maxSpawnNumb = 0;
+    int startWarden = 0;  // the budget of sends
+    AudioClip tooManySound;
+    int currentAvailableWarden = 0;
+
     // For the tutorial.
     bool spawnClick = false;
     bool spawnSent = false;
 
     void OnPointerDown(const PointerEvent&) override;
+    // The online set-up's word that the button now belongs to the network ground.
+    void StartInitNetwork();
+    // One attempt of the test mode.
+    void SpawnEnnemy();
     // Queues a numbered batch of an online battle on this board, counted from `base`. The local player's own is paid
     // warden by warden, and queued whole even when the wallet runs short, since the other board queues it too.
     void AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int base, int bonusLife_i);
@@ -39,6 +54,9 @@ private:
     void StartCoolDown();
     void CoolDown();
     Routine RiseFigure();
+    Routine spawnTovinStyle();
+    Routine WaitAndStop();
+    Routine WaitBeforePlaySound(float soundDuration_i);
 
     Ref<AudioSource> audioSource;
     int bonusLife = 0;
@@ -48,4 +66,7 @@ private:
     int numbToSpawn = 0;
     bool initCoolDown = true;  // the cool-down runs
     float currentCooldown = 0;
+    bool canPlaySound = true;
+    bool tovinRunning_ = false;
+    bool tovinEnds_ = false;
 };

@@ -21,3 +21,11 @@ std::optional<int> BatchNumbering::CountIn(int id, int owner, int code) {
 bool BatchNumbering::Fits(int base, int number) {
     return base >= 0 && number >= 1 && number <= kLargestBatch && base + number <= kLargestCount;
 }
+
+std::optional<int> BatchNumbering::OwnerIn(int id) {
+    const std::string digits = Text(id);
+    if (id <= 0 || digits.size() < 3) return std::nullopt;
+    const int owner = digits[0] - '0', code = digits[1] - '0';
+    if (!CountIn(id, owner, code)) return std::nullopt;
+    return owner;
+}

@@ -13,6 +13,8 @@ public:
     static int Id(int owner, int code, int count);
     // The count inside an id made by Id, when the id does begin with the owner and the code.
     static std::optional<int> CountIn(int id, int owner, int code);
+    // The owner whose digit begins the id, when the rest of it is an id of that owner's.
+    static std::optional<int> OwnerIn(int id);
     // A batch of `number` after `base` stays within the counts.
     static bool Fits(int base, int number);
 };

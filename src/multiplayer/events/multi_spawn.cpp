@@ -31,6 +31,7 @@ constexpr int kTreeCodes = 5;
 constexpr int kLowestOffset = -4, kHighestOffset = 3;
 constexpr int kLargestByte = 255;
 constexpr int kLargestLevel = 2;
+constexpr int kNoWarden = 0;     // an id that no warden has
 constexpr float kFarthest = 50;  // world units: no point of a battle lies farther from a ground's origin
 
 bool IsSide(int owner) {
@@ -168,8 +169,17 @@ void MultiSpawn::RE_eraseEventSend(const NetValues& datas) {
 }
 
 void MultiSpawn::Track(LifeSystem& warden) {
+    const int id = warden.spawnPrefabStruc->wardenUniqueID;
     warden.multiSpawn = this;
-    wardenList.push_back({warden.objectToDestroy, warden.ownerId, warden.spawnPrefabStruc->wardenUniqueID});
+    wardenList.push_back({warden.objectToDestroy, warden.ownerId, id});
+    if (deaths_.erase(id) != 0) {
+        warden.OnNetEvent_killIt();
+        return ListCleaner(id);
+    }
+    if (const auto order = healthOrders_.find(id); order != healthOrders_.end()) {
+        warden.OnNetEvent_SetMyLife(order->second);
+        healthOrders_.erase(order);
+    }
 }
 
 void MultiSpawn::ListCleaner(int wardenUniqueId_i) {
@@ -199,6 +209,10 @@ void MultiSpawn::OnNetEvent_SetLife(const Rooms::EventData& event) {
     const auto read = ReadContent<std::int32_t, float>(event.content);
     if (!read || !Allows(event, 0)) return;
     const auto [id, health] = *read;
+    if (WardenOwner(id) == 0) {
+        if (BatchNumbering::OwnerIn(id)) healthOrders_[id] = health;
+        return;
+    }
     ForEachListed<WardenList>(
         wardenList, [id](const WardenList& entry) { return entry.wardenID == id; },
         [health](WardenList& entry) {
@@ -210,9 +224,14 @@ void MultiSpawn::OnNetEvent_KillIt(const Rooms::EventData& event) {
     const auto read = ReadContent<std::int32_t, bool>(event.content);
     if (!read) return;
     const int id = std::get<0>(*read);
-    const int owner = WardenOwner(id);
+    const int listedOwner = WardenOwner(id);
+    const int owner = listedOwner != 0 ? listedOwner : BatchNumbering::OwnerIn(id).value_or(0);
     // Besides the master, whoever owns the base that the warden walked to may say that it arrived.
-    if (owner == 0 || !Allows(event, OpponentOf(owner))) return;
+    if (!IsSide(owner) || !Allows(event, OpponentOf(owner))) return;
+    if (listedOwner == 0) {
+        deaths_.insert(id);
+        return;
+    }
     ForEachListed<WardenList>(
         wardenList, [id](const WardenList& entry) { return entry.wardenID == id; },
         [](WardenList& entry) {
@@ -400,6 +419,8 @@ void MultiSpawn::UnFreeze() {
                                entry.wardenOwner);
         SetWalking(*entry.warden, true);
     }
+    // The closing word restarts the rest of the other board, which no warden's position would reach.
+    RE_ForceWardenPosition(kNoWarden, 0, 0, LocalActor());
     SetTreesShooting(defendingTreeList, true);
 }
 
@@ -416,6 +437,7 @@ void MultiSpawn::OnNetEvent_ForcePosition(const Rooms::EventData& event) {
     if (!IsSide(owner) || std::abs(distance) > kFarthest || std::abs(x) > kFarthest) return;
     const PlayerInfo& battle = *PlayerInfo::playerInfo;
     for (const WardenList& entry : wardenList) {
+        if (id == kNoWarden && entry.warden) SetWalking(*entry.warden, true);
         GameObject* ground = entry.wardenID == id && entry.warden ? GroundOf(*entry.warden) : nullptr;
         if (!ground || entry.wardenOwner != owner) continue;
         entry.warden->SetActive(true);

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "multiplayer/events/defending_tree_list.h"
 #include "multiplayer/events/room_link.h"
@@ -87,6 +88,9 @@ private:
     int WardenOwner(int wardenID_i) const;
     static void SetTreesShooting(std::vector<DefendingTreeList>& trees, bool shooting);
 
+    // The master's word on wardens that this board has not released yet, which they take when they come.
+    std::map<int, float> healthOrders_;
+    std::set<int> deaths_;
     std::map<std::pair<int, int>, int> nextCount_;
     std::map<std::pair<int, int>, int> wavesNumbered_;  // on the master, before their batches come back
 };

@@ -16,8 +16,16 @@ TEST(BatchNumbering, AnIdJoinsOwnerCodeAndCountAndGivesItsCountBackOnlyToItsOwne
         EXPECT_EQ(BatchNumbering::CountIn(test.id, test.owner, test.code), test.count);
         if (test.count) {
             EXPECT_EQ(BatchNumbering::Id(test.owner, test.code, *test.count), test.id);
+            // With owners of two digits ids are ambiguous, which a room of two never makes.
+            if (test.owner < 10) {
+                EXPECT_EQ(BatchNumbering::OwnerIn(test.id), test.owner);
+            }
         }
     }
+}
+
+TEST(BatchNumbering, AnIdThatNoCountCouldMakeHasNoOwner) {
+    for (int id : {0, -140, 14, 1407, 141000}) EXPECT_FALSE(BatchNumbering::OwnerIn(id)) << id;
 }
 
 TEST(BatchNumbering, ABatchFitsWhenItHasOneToTenWardensAndEndsAtTheLargestCount) {

@@ -332,6 +332,19 @@ TEST(RoomEvents, OnTheOtherBoardATreeWaitsForTheMastersOrderAndTheMissileHurtsNo
     EXPECT_TRUE(seat.Wardens().empty());
 }
 
+TEST(RoomEvents, TheMastersWordOnAWardenNotYetReleasedHereWaitsForIt) {
+    OnlineBoard seat(2);
+    seat.Feed(From(2, kSendWarden, Batch(2, WardenCode::spikeep, 210, 3)));
+    seat.Feed(From(2, kSetLife, {i32{211}, 1.5f}));
+    seat.Feed(From(2, kKillMe, {i32{212}, true}));
+    seat.game.Run(3);
+    const BoardReading board = Board(seat.game);
+    ASSERT_EQ(seat.Wardens(), (std::vector<std::pair<int, int>>{{2, 211}, {2, 213}}));
+    EXPECT_EQ(board.wardens.at(0).health, 1.5f);
+    EXPECT_GT(board.wardens.at(1).health, 1.5f);
+    EXPECT_EQ(seat.Events().wardenList.size(), 2u);
+}
+
 TEST(RoomEvents, ABasesOwnerAloneCountsItsLivesAndTellsTheOtherBoard) {
     OnlineBoard seat(2);
     seat.Feed(From(2, kSendWarden, Batch(2, WardenCode::spikeep, 210, 1)));
@@ -377,7 +390,9 @@ TEST(RoomEvents, AFreezeStopsWalkersFlyersAndTreesAndItsEndTellsWhereEachWardenS
     EXPECT_FALSE(seat.Events().defendingTreeList.at(0).DefendingTrees->Get<AimAndShoot>()->Enabled());
 
     seat.Events().UnFreeze();
-    ASSERT_EQ(seat.room->Of(kForcePos).size(), 2u);
+    ASSERT_EQ(seat.room->Of(kForcePos).size(), 3u);
+    EXPECT_EQ(seat.room->Of(kForcePos).back().content, (NetValues{i16{0}, 0.f, 0.f, i16{1}}))
+        << "the closing word, which restarts the other board even with no warden on it";
     const NetValues first = seat.room->Of(kForcePos).front().content;
     EXPECT_EQ(std::get<i16>(first[0]), 211);
     EXPECT_NEAR(std::get<float>(first[2]), frozen[0].x, 1e-4);
@@ -388,6 +403,7 @@ TEST(RoomEvents, AFreezeStopsWalkersFlyersAndTreesAndItsEndTellsWhereEachWardenS
 
     // The other board's word puts the warden as far from its entry as it stands there.
     seat.Events().Freeze();
+    const Vec2 flyerStands = places()[1];
     const float entry = (PlayerInfo::playerInfo->myGroundParent->ToWorld().Inverse() *
                          PlayerInfo::playerInfo->myOpponentWardenStart->Position())
                             .y;
@@ -395,6 +411,13 @@ TEST(RoomEvents, AFreezeStopsWalkersFlyersAndTreesAndItsEndTellsWhereEachWardenS
     const Vec2 placed = places()[0];
     EXPECT_NEAR(placed.x, 0.3f, 1e-4);
     EXPECT_NEAR(placed.y, entry - 1.5f, 1e-4);
+    EXPECT_TRUE(seat.Events().defendingTreeList.at(0).DefendingTrees->Get<AimAndShoot>()->Enabled());
+    seat.game.Frames(2);
+    EXPECT_NE(places()[0], placed);
+    EXPECT_EQ(places()[1], flyerStands) << "a warden that no position names waits for the closing word";
+    seat.Feed(From(2, kForcePos, {i16{0}, 0.f, 0.f, i16{2}}));
+    seat.game.Frames(2);
+    EXPECT_NE(places()[1], flyerStands);
 }
 
 TEST(RoomEvents, CountsThatWouldPassTheLargestAreRefusedCleanly) {
@@ -411,4 +434,32 @@ TEST(RoomEvents, CountsThatWouldPassTheLargestAreRefusedCleanly) {
     FindByType<UIconfirm>()->treeCount = 999;
     EXPECT_FALSE(Build(seat.game, TreeCode::arrowTree, {2, 4}));
     EXPECT_TRUE(seat.room->Of(kIGrowTree).empty());
+}
+
+TEST(RoomEvents, TheTestModeSendsSingleWardensThroughTheMasterWithinTheCapTheBudgetAndItsTime) {
+    struct Case {
+        int cap, budget;
+        float stopAfter;
+        int sent;
+    };
+    const Case cases[] = {{10, 3, 0, 3}, {0, 3, 0, 0}, {10, 100, 0.75f, 2}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "cap " << test.cap << ", budget " << test.budget);
+        OnlineBoard seat(1);
+        seat.game.engine.MakeCurrent();
+        Spawn& button = *PlayerInfo::Ui(NameOf(WardenCode::spikeep)).Get<Spawn>();
+        button.tovinMode = true;
+        button.durationBeforeSpawn = 0.5f;
+        button.durationBeforeStopSpawn = test.stopAfter;
+        button.maxSpawnNumb = test.cap;
+        button.startWarden = test.budget;
+        button.StartInitNetwork();
+        seat.game.Run(0.55);
+        EXPECT_TRUE(seat.room->Of(kIwantToSpawn).empty());
+        seat.game.Run(2);
+        const auto asked = seat.room->Of(kIwantToSpawn);
+        ASSERT_EQ(asked.size(), test.sent);
+        for (int index = 0; index < test.sent; ++index)
+            EXPECT_EQ(asked[index].content, (NetValues{u8{1}, u8{1}, i16(index), u8{0}, u8{1}}));
+    }
 }

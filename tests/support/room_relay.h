@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/battle.h"
+#include "support/fake_room.h"
+
+// Two boards of one online battle, actor 1 the master, joined by a room that passes on at once what each raises.
+class RoomRelay {
+public:
+    RoomRelay();
+
+    // A frame of each, then what they said to each other.
+    void Frames(int count = 1);
+    void Run(double seconds);
+    // The other board's copy of the base, tree or warden that owns a view on this one.
+    void Pair(const NetView& one, const NetView& other);
+
+    std::shared_ptr<FakeRoom> firstRoom, secondRoom;
+    Battle first, second;
+
+private:
+    struct Side {
+        FakeRoom& room;
+        Battle& game;
+        std::size_t events = 0;
+        std::size_t calls = 0;
+    };
+
+    void Exchange();
+    void Deliver(Side& to, int sender, const Rooms::EventData& event);
+
+    Side firstSide_, secondSide_;
+    std::map<const NetView*, const NetView*> pairs_;
+};

@@ -5,6 +5,7 @@
 #include "battle/sparthen.h"
 #include "battle/wardens/creep_counter.h"
 #include "multiplayer/events/multi_spawn.h"
+#include "multiplayer/setup/my_ground_player.h"
 #include "services/war_achievement.h"
 
 const EnnemyData* SpawnMaster::SearchWardenData(WardenCode wardenCode_i) const {
@@ -43,6 +44,7 @@ void SpawnMaster::Update() {
         counter->UpdateCurrentWarden(1);
         if (warAchievement) warAchievement->AddToWardenCount(static_cast<int>(own->card->wardenCode));
         if (multiSpawn) multiSpawn->Track(warden);
+        if (myGroundPlayer) ++myGroundPlayer->totalSent;
     }
     if (const auto theirs = opponentWardenPrep.Next(Time::DeltaTime())) {
         LifeSystem& warden = ReleaseWarden(*theirs);

@@ -5,6 +5,7 @@
 #include "battle/wardens/send_queue.h"
 
 class MultiSpawn;
+class MyGroundPlayer;
 class WarAchievement;
 
 // Both sides' send queues in a battle that is played on one device.
@@ -12,7 +13,8 @@ class SpawnMaster : public Component {
 public:
     std::vector<const EnnemyData*> wardenDatasArray;
     Ref<WarAchievement> warAchievement;
-    Ref<MultiSpawn> multiSpawn;  // online: it learns of every warden released
+    Ref<MultiSpawn> multiSpawn;          // online: it learns of every warden released
+    Ref<MyGroundPlayer> myGroundPlayer;  // online: counts the own wardens released
 
     SendQueue wardenQueue;
     SendQueue opponentWardenPrep;

@@ -2,8 +2,11 @@
 
 #include "battle/base/zivozud_life.h"
 #include "battle/building/tree_placer.h"
+#include "battle/building/ui_confirm.h"
 #include "battle/grid/path_shower.h"
 #include "battle/player_info.h"
+#include "battle/wardens/spawn.h"
+#include "battle/wardens/spawn_master.h"
 #include "battle/waves/wave_management.h"
 #include "frontend/intro/panel_initializing.h"
 #include "multiplayer/multiplayer_settings.h"
@@ -105,6 +108,11 @@ void NetSpawn::SpawnMyGroundPlayer() {
 // The battle's controls already serve the own ground; they learn which anchor speaks for it.
 void NetSpawn::WireControls() {
     if (togglerLeftHand && myGroundGOis) togglerLeftHand->treePlacer = myGroundGOis->GetInChildren<TreePlacer>();
+    if (!myGroundPlayer) return;
+    if (const Ref<UIconfirm> confirm = FindByType<UIconfirm>()) confirm->theNetView = myGroundPlayer->pView;
+    if (const Ref<SpawnMaster> queues = FindByType<SpawnMaster>()) queues->myGroundPlayer = myGroundPlayer;
+    if (!parentUI) return;
+    for (const Ref<Spawn>& button : parentUI->GetAllInChildren<Spawn>(Among::all)) button->StartInitNetwork();
 }
 
 void NetSpawn::PreparingGame() {

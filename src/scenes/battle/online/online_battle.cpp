@@ -65,6 +65,10 @@ void BuildOnlineBattle(GroundType ground) {
                                       .wardenPanel = ground != GroundType::fullDef,
                                       .spellPanel = computer});
     battle.info->useNetwork = !computer;
+    // An online battle is not played again alone: its defeat leads back to the lobby.
+    for (const Ref<Button>& button : battle.ui->GetAllInChildren<Button>(Among::all)) {
+        if (button->gameObject().Name() == "Retry") button->gameObject().SetActive(false);
+    }
     const Ground& first = seat == 1 ? battle.mine : battle.theirs;
     const Ground& second = seat == 1 ? battle.theirs : battle.mine;
     Number(first, 1);

@@ -9,8 +9,8 @@
 #include "platform/game_time.h"
 #include "platform/log.h"
 #include "platform/text_format.h"
-#include "progression/results/victory.h"
 #include "profile/player_data.h"
+#include "progression/results/victory.h"
 #include "services/game_services.h"
 #include "services/platform_achievement.h"
 

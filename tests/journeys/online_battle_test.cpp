@@ -148,11 +148,13 @@ TEST_F(TwoPlayers, AnOpponentWhoGoesAfterTheEndChangesNothing) {
 }
 
 TEST_F(TwoPlayers, APlayerWhoseLinkIsCutComesBackToTheSameBattle) {
+    ash.NetDelay(0.1);
+    birch.NetDelay(0.15);
     ASSERT_NO_FATAL_FAILURE(StartBattle("ModeFull", "BattleFull"));
     ASSERT_TRUE(Build(ash, TreeCode::arrowTree, {4, 10}));
     RunTogether({&ash, &birch}, 1);
     birch.NetDown();
-    RunTogether({&ash, &birch}, 6);
+    RunTogether({&ash, &birch}, 11);
     birch.NetUp();
     const auto rejoined = [&] {
         birch.engine.MakeCurrent();

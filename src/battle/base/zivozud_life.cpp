@@ -28,6 +28,7 @@ constexpr float kAlarmPauseSeconds = 5;
 constexpr float kEndMoveSeconds = 3;
 constexpr float kEndCameraSize = 13;
 constexpr auto kLostLifeCall = "RPC_ReduceHealthBar";
+constexpr auto kFallCall = "RPC_BaseHasFallen";
 
 WatchEnnemyBase& Watch() {
     return *PlayerInfo::Ui(WatchEnnemyBase::kObjectName).Get<WatchEnnemyBase>();
@@ -46,6 +47,12 @@ void ZivozudLife::Start() {
                                 if (const auto lives = ReadContent<float>(arguments))
                                     RPC_ReduceHealthBar(std::get<0>(*lives), sender.actorNumber);
                             });
+    multiSpawn->link->OnRpc(*theNetView, kFallCall, this,
+                            [this](const NetValues& arguments, const Rooms::Player& sender) {
+                                const auto lives = ReadContent<float>(arguments);
+                                if (lives && sender.actorNumber == multiSpawn->link->MasterActor())
+                                    RPC_BaseHasFallen(std::get<0>(*lives));
+                            });
 }
 
 void ZivozudLife::SetLives(float lives) {
@@ -61,8 +68,9 @@ void ZivozudLife::OnTriggerEnter(Collider& other) {
         warden.Remove();
         return ReduceHealthBar();
     }
-    // The other board's copy of the warden waits for this owner's word.
-    if (ownerID != PlayerInfo::playerInfo->ownerId || warden.ennemyIsDead) return;
+    // The other board's copy of the warden waits for this owner's word, and after the end nobody counts.
+    if (ownerID != PlayerInfo::playerInfo->ownerId || warden.ennemyIsDead || PlayerInfo::playerInfo->battleEnded)
+        return;
     warden.ennemyIsDead = true;
     multiSpawn->RE_KillIt(warden.spawnPrefabStruc->wardenUniqueID);
     TellLostLife();
@@ -85,7 +93,7 @@ void ZivozudLife::ReduceHealthBar() {
 void ZivozudLife::LoseLifeTo(float lives) {
     if (PlayerInfo::playerInfo->battleEnded) return;
     SetLives(lives);
-    if (ennemyCurrentHealth <= 0) return Fall();
+    if (ennemyCurrentHealth <= 0) return Falls();
     objectToDestroy->Play(0, "Hurt", false);
     objectToDestroy->Queue(0, "Idle", true);
     if (ownerID == PlayerInfo::playerInfo->ownerId) FeelTheLoss();
@@ -114,6 +122,30 @@ Routine ZivozudLife::WaitTime() {
     canPlaySound = false;
     co_await Seconds(kAlarmPauseSeconds);
     canPlaySound = true;
+}
+
+// Online both bases may run out within the time a message takes, each on its owner's board: the master's board
+// saw one of them first, and its word decides which base has fallen, on both boards.
+void ZivozudLife::Falls() {
+    if (!MultiSpawn::Drives(multiSpawn) || !theNetView) return Fall();
+    if (!multiSpawn->link->IsMasterClient()) return;
+    const ZivozudLife* other = OtherBase();
+    const float winnerLives = other ? other->ennemyCurrentHealth : 0;
+    multiSpawn->link->Rpc(*theNetView, kFallCall, Rooms::Receivers::all, true, {winnerLives});
+}
+
+// With the lives of the other base as the master last knew them, so that both boards end alike.
+void ZivozudLife::RPC_BaseHasFallen(float winnerLives) {
+    if (ennemyIsDead || PlayerInfo::playerInfo->battleEnded || !std::isfinite(winnerLives)) return;
+    SetLives(0);
+    if (ZivozudLife* other = OtherBase(); other && !other->ennemyIsDead)
+        other->SetLives(std::clamp(winnerLives, 1.f, other->Health));
+    Fall();
+}
+
+ZivozudLife* ZivozudLife::OtherBase() const {
+    const PlayerInfo& info = *PlayerInfo::playerInfo;
+    return info.myZivozudLife.Get() == this ? info.myOpponentZivozudLife.Get() : info.myZivozudLife.Get();
 }
 
 void ZivozudLife::Fall() {

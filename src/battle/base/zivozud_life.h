@@ -39,6 +39,8 @@ public:
     void SetLives(float lives);
     // The owner's word that the base had `lives` and has lost one; nobody else's counts.
     void RPC_ReduceHealthBar(float ennemyCurrentHealth_i, int senderActor);
+    // The master's word that this base has fallen, with the other's lives as the master knew them.
+    void RPC_BaseHasFallen(float winnerLives);
 
 private:
     void Start() override;
@@ -48,6 +50,8 @@ private:
     void LoseLifeTo(float lives);
     void FeelTheLoss();
     void TellLostLife();
+    void Falls();
+    ZivozudLife* OtherBase() const;
     void Fall();
     void GetOpponentLife();
     void myDeathTrack();

@@ -325,9 +325,11 @@ int MultiSpawn::TreeOwner(int treeID_i) const {
     return 0;
 }
 
+// Kept in the room, so that a player who was away when it came still sees the tree's level; a level is only ever
+// raised, so a replay changes nothing.
 void MultiSpawn::RE_Upgrade(int treeID_i, int treeLvl_i) {
     Raise(RoomEvent::kUpgrade, {static_cast<std::int16_t>(treeID_i), static_cast<std::uint8_t>(treeLvl_i)},
-          Receivers::others, Caching::doNotCache);
+          Receivers::others, Caching::addToRoomCache);
 }
 
 void MultiSpawn::OnNetEvent_Upgrade(const Rooms::EventData& event) {
@@ -340,7 +342,7 @@ void MultiSpawn::OnNetEvent_Upgrade(const Rooms::EventData& event) {
         defendingTreeList, [id](const DefendingTreeList& entry) { return entry.dTiD == id && entry.DefendingTrees; },
         [level](DefendingTreeList& entry) {
             SelectPlace& place = *entry.DefendingTrees->Get<SelectPlace>();
-            if (level >= std::ssize(place.towerData->towerLvlData)) return;
+            if (level >= std::ssize(place.towerData->towerLvlData) || level <= entry.towerCurrentLvl) return;
             place.SetLevel(level);
             entry.towerCurrentLvl = level;
         });

@@ -12,7 +12,8 @@ public:
 
     virtual int LocalActor() const = 0;
     virtual int MasterActor() const = 0;
-    bool IsMasterClient() const { return LocalActor() == MasterActor(); }
+    // Out of the room nobody is.
+    bool IsMasterClient() const { return LocalActor() != 0 && LocalActor() == MasterActor(); }
 
     virtual bool RaiseEvent(std::uint8_t code, NetValues content, Rooms::Receivers receivers,
                             Rooms::Caching caching) = 0;

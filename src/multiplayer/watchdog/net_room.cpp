@@ -56,6 +56,12 @@ void NetRoom::OnDisable() {
 
 void NetRoom::Update() {
     if (stopUpdate) return;
+    // A reconnection asked for while the network was still down may have come to nothing: it is asked again.
+    if (useReconnect && iDisconnected && Rooms::State() == Rooms::ClientState::disconnected &&
+        (retryIn_ -= Time::DeltaTime()) <= 0) {
+        retryIn_ = kRetrySeconds;
+        Rooms::Reconnect();
+    }
     if (iDisconnected) {
         iDisconnectTimer -= Time::DeltaTime();
         if (chronoTxtTMP) chronoTxtTMP->text = TwoDigits(iDisconnectTimer);

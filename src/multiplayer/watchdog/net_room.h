@@ -15,6 +15,7 @@ public:
     static constexpr float kResumeSeconds = 3;
     static constexpr int kOpponentLeftSouls = 400;
     static constexpr int kOpponentLeftScore = 5;
+    static constexpr float kRetrySeconds = 1;
 
     Ref<GameObject> WIN;
     Ref<GameObject> LOST;
@@ -73,4 +74,5 @@ private:
     Routine Resume();
 
     bool winShown_ = false;
+    float retryIn_ = kRetrySeconds;
 };

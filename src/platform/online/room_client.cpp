@@ -241,6 +241,7 @@ void RoomClient::TakeJoinAnswer(const wire::Answer& answer, const wire::Ask& ask
 }
 
 void RoomClient::Entered(const wire::RoomState& state, bool created) {
+    if (state.name != unheardRoom_) unheard_.clear();
     room_ = Room{state.name,
                  state.settings,
                  state.actors,
@@ -254,6 +255,26 @@ void RoomClient::Entered(const wire::RoomState& state, bool created) {
     if (created) Tell([](RoomCallbacks& listener) { listener.OnCreatedRoom(); });
     Tell([](RoomCallbacks& listener) { listener.OnJoinedRoom(); });
     if (room_ && autoSyncScene && !IsMaster()) SyncScene(room_->scene);
+    // What was said into a link that went is said again, once the room has given back what it kept.
+    for (const Unheard& said : std::exchange(unheard_, {})) SayInRoom(said.ask);
+}
+
+bool RoomClient::SayInRoom(wire::Ask ask) {
+    const bool inRoom = room_ && state_ == ClientState::joined;
+    // Out of the room with a seat to go back to, it waits for the rejoin.
+    if (!inRoom && lostRoom_.empty()) return false;
+    const std::int64_t serial = ++lastSaid_;
+    unheard_.push_back({serial, ask});
+    unheardRoom_ = inRoom ? room_->name : lostRoom_;
+    if (!inRoom) return true;
+    Send(std::move(ask), [this, serial](const wire::Answer& answer) {
+        const auto* refusal = std::get_if<wire::Refusal>(&answer);
+        if (refusal && refusal->cause == wire::Refusal::Cause::unanswered) return;
+        std::erase_if(unheard_, [serial](const Unheard& said) { return said.serial == serial; });
+        if (const std::string reason = ReasonOf(answer); !reason.empty())
+            Log::Warning("The room service refuses: ", reason);
+    });
+    return true;
 }
 
 bool RoomClient::LeaveRoom(bool becomeInactive) {
@@ -451,10 +472,9 @@ void RoomClient::Take(const wire::RoomClosed& closed) {
 bool RoomClient::RaiseEvent(std::uint8_t code, const NetValues& content, Rooms::Receivers receivers,
                             Rooms::Caching caching) {
     auto onWire = NetValuesOnWire::ToWire(content);
-    if (!room_ || state_ != ClientState::joined || !onWire) return false;
-    Send(wire::RaiseEvent{code, std::move(*onWire), static_cast<std::int64_t>(receivers),
-                          static_cast<std::int64_t>(caching)});
-    return true;
+    if (!onWire) return false;
+    return SayInRoom(wire::RaiseEvent{code, std::move(*onWire), static_cast<std::int64_t>(receivers),
+                                      static_cast<std::int64_t>(caching)});
 }
 
 void RoomClient::Call(NetView& view, const std::string& method, Rooms::Receivers receivers, bool buffered,
@@ -462,8 +482,8 @@ void RoomClient::Call(NetView& view, const std::string& method, Rooms::Receivers
     auto onWire = NetValuesOnWire::ToWire(arguments);
     if (!onWire) return Log::Warning("The remote call ", method, " has a value that cannot travel");
     if (receivers != Rooms::Receivers::masterClient || IsMaster()) Run(view, method, arguments, PlayerOf(LocalActor()));
-    if (!room_ || state_ != ClientState::joined) return;
-    Send(wire::CallRemote{view.ViewId(), method, std::move(*onWire), static_cast<std::int64_t>(receivers), buffered});
+    SayInRoom(
+        wire::CallRemote{view.ViewId(), method, std::move(*onWire), static_cast<std::int64_t>(receivers), buffered});
 }
 
 void RoomClient::Run(NetView& view, const std::string& method, const NetValues& arguments,

@@ -84,6 +84,9 @@ private:
 
     // Requests, answered on the link of the stream.
     void Send(wire::Ask ask, std::function<void(const wire::Answer&)> onAnswer = {});
+    // An event or a call: kept until the room has answered it, and said again after a rejoin if the link went first.
+    // False when there is no room to say it in, nor one to go back to.
+    bool SayInRoom(wire::Ask ask);
     bool Join(wire::Ask ask, Rooms::ClientState from);
     void TakeJoinAnswer(const wire::Answer& answer, const wire::Ask& ask, Rooms::ClientState from);
     void Entered(const wire::RoomState& state, bool created);
@@ -116,5 +119,12 @@ private:
     std::map<std::string, SceneTemplate> templates_;
     bool loading_ = false;  // the news wait while a scene of the room loads
     std::vector<wire::RoomNews> held_;
+    struct Unheard {
+        std::int64_t serial;
+        wire::Ask ask;
+    };
+    std::vector<Unheard> unheard_;  // in the order said
+    std::string unheardRoom_;
+    std::int64_t lastSaid_ = 0;
     double holdingSince_ = 0;  // unscaled seconds
 };

@@ -262,7 +262,7 @@ TEST(RoomEvents, AnOwnTreeIsToldUnderItsIdWithItsUpgradeAndItsRemovalAlsoByTheLa
     Upgrade(seat.game, {2, 4});
     ASSERT_EQ(seat.room->Of(kUpgrade).size(), 1u);
     EXPECT_EQ(seat.room->Of(kUpgrade).front().content, (NetValues{i16{111}, u8{1}}));
-    EXPECT_EQ(seat.room->Of(kUpgrade).front().caching, Caching::doNotCache);
+    EXPECT_EQ(seat.room->Of(kUpgrade).front().caching, Caching::addToRoomCache) << "also for one who is away";
     Remove(seat.game, {2, 4});
     ASSERT_EQ(seat.room->Of(kItrashTree).size(), 1u);
     EXPECT_EQ(seat.room->Of(kItrashTree).front().content, NetValues{i16{111}});

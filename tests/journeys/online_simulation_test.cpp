@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+#include <set>
+
+#include "support/scripted_player.h"
+#include "support/sign_in.h"
+
+// Whole online battles of two scripted players on one built-in backend, over many seeds: each mode, each link slowed
+// by up to 200 ms, and one link, the master's or the other's, cut for a while. Whenever the traffic has settled the
+// two boards must agree, and every battle must end with one winner.
+
+namespace {
+
+constexpr double kLongestBattle = 600;
+constexpr double kSettle = 0.6;  // more than a message's way there and back at the longest delay
+constexpr double kCheckEvery = 10;
+constexpr double kStepSeconds = 0.25;
+
+// The sanitizers make a battle some twenty times slower. VERDANQUILL_ONLINE_SEEDS asks for another number.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultSeeds = 1;
+#else
+constexpr int kDefaultSeeds = 3;
+#endif
+
+int Seeds() {
+    const char* asked = std::getenv("VERDANQUILL_ONLINE_SEEDS");
+    return asked ? std::max(std::atoi(asked), 1) : kDefaultSeeds;
+}
+
+GameOptions Player(const SharedBackend& backend, const std::string& name, std::uint64_t seed) {
+    return {.name = name,
+            .profile = VeteranWith(R"({"Story": {"lvl4": true, "lvl5": true, "lvl6": true}})"),
+            .seed = seed,
+            .backend = &backend};
+}
+
+std::string ScenePlayed(Driver& game) {
+    game.engine.MakeCurrent();
+    return Scenes::Active().name;
+}
+
+struct Mode {
+    const char* button;
+    const char* scene;
+};
+constexpr Mode kModes[] = {{"ModeHalf", "BattleHalf"}, {"ModeFull", "BattleFull"}, {"ModeFullDef", "BattleFullDef"}};
+
+// What must be the same on both boards once nothing is on its way.
+struct Settled {
+    std::vector<BoardReading::Tree> trees;
+    std::vector<BoardReading::Base> bases;
+    std::map<int, float> health;  // of each warden, by id
+
+    explicit Settled(const BoardReading& board) : trees(board.trees), bases(board.bases) {
+        for (const BoardReading::Warden& warden : board.wardens) health[warden.id] = warden.health;
+    }
+    bool operator==(const Settled&) const = default;
+};
+
+// What one board holds and the other does not.
+std::string Difference(const Settled& mine, const Settled& theirs) {
+    std::string text;
+    for (const auto& tree : mine.trees) {
+        if (std::ranges::find(theirs.trees, tree) == theirs.trees.end())
+            text += Text(" tree ", tree.owner, ' ', tree.code, '@', tree.column, ',', tree.row, " L", tree.level);
+    }
+    for (const auto& base : mine.bases) {
+        if (std::ranges::find(theirs.bases, base) == theirs.bases.end())
+            text += Text(" base ", base.owner, ':', base.lives);
+    }
+    for (const auto& [id, health] : mine.health) {
+        const auto other = theirs.health.find(id);
+        if (other == theirs.health.end()) {
+            text += Text(" warden ", id);
+        } else if (other->second != health) {
+            text += Text(" warden ", id, " at ", health);
+        }
+    }
+    return text;
+}
+
+struct Outcome {
+    bool ended = false;
+    bool oneWinner = false;
+    int checks = 0;
+    int disagreements = 0;
+    double seconds = 0;
+};
+
+class OnlineBattle {
+public:
+    explicit OnlineBattle(std::uint64_t seed)
+        : random_(seed), ash_(Player(backend_, "Ash", seed * 2)), birch_(Player(backend_, "Birch", seed * 2 + 1)) {}
+
+    Outcome Play() {
+        Outcome outcome;
+        const Mode& mode = kModes[random_() % std::size(kModes)];
+        if (SignIn(ash_) != "Lobby" || SignIn(birch_) != "Lobby") throw DriverError("the players are not in the lobby");
+        ash_.NetDelay(Uniform(0, 0.2));
+        birch_.NetDelay(Uniform(0, 0.2));
+        Choose(ash_, mode);
+        // The second looks once the first has a room to be found in.
+        if (!RunTogetherUntil(
+                {&ash_, &birch_}, [&] { return ash_.Screen().Shows("1/2"); }, 10))
+            throw DriverError("the first player has no room");
+        Choose(birch_, mode);
+        if (!RunTogetherUntil(
+                {&ash_, &birch_}, [&] { return ScenePlayed(ash_) == mode.scene && ScenePlayed(birch_) == mode.scene; },
+                40))
+            throw DriverError("the players do not meet");
+        // Two players of different hands and minds, as two people are.
+        const auto knobs = [&] {
+            return ScriptedKnobs{.sendShare = static_cast<float>(Uniform(0.2, 0.5)),
+                                 .secondsBetweenMoves = Uniform(0.25, 1.5)};
+        };
+        ScriptedPlayer ash(ash_, random_(), knobs()), birch(birch_, random_(), knobs());
+        Driver& cut = random_() % 2 == 0 ? static_cast<Driver&>(ash_) : birch_;
+        const double cutAt = Uniform(30, 120), cutFor = Uniform(2, 12);
+        double nextCheck = kCheckEvery;
+        bool down = false;
+        while (!(ash.Ended() && birch.Ended()) && Time(ash_) < kLongestBattle) {
+            // One whose battle has ended still runs, as the other's may yet wait for its word.
+            for (auto [player, game] : {std::pair{&ash, &ash_}, std::pair{&birch, &birch_}})
+                player->Ended() ? game->Run(kStepSeconds) : player->Step();
+            const double now = Time(ash_);
+            if (!down && now >= cutAt && now < cutAt + cutFor) {
+                cut.NetDown();
+                down = true;
+            } else if (down && now >= cutAt + cutFor) {
+                cut.NetUp();
+                down = false;
+                nextCheck = std::max(nextCheck, now + 8);
+            }
+            if (!down && now >= nextCheck && !ash.Ended() && !birch.Ended()) {
+                nextCheck = now + kCheckEvery;
+                ++outcome.checks;
+                if (!Agree()) ++outcome.disagreements;
+            }
+        }
+        RunTogether({&ash_, &birch_}, 2);
+        outcome.ended = ash.Ended() && birch.Ended();
+        outcome.oneWinner = outcome.ended && ash.Won() != birch.Won();
+        outcome.seconds = std::max(ash.Seconds(), birch.Seconds());
+        std::cout << mode.scene << ", delays and a cut of " << static_cast<int>(cutFor) << " s at "
+                  << static_cast<int>(cutAt) << " s: " << (outcome.ended ? "" : "not ") << "ended at "
+                  << static_cast<int>(outcome.seconds) << " s"
+                  << (outcome.oneWinner ? (ash.Won() ? ", Ash won" : ", Birch won") : "") << ", "
+                  << outcome.disagreements << " of " << outcome.checks << " checks disagreed\n";
+        return outcome;
+    }
+
+private:
+    double Uniform(double low, double high) { return std::uniform_real_distribution<>(low, high)(random_); }
+
+    static double Time(Driver& game) { return Board(game).time; }
+
+    static void Choose(Driver& game, const Mode& mode) {
+        game.Tap("BattleButton");
+        if (!game.UntilControl(mode.button, 2)) throw DriverError("no mode choice");
+        game.Tap(mode.button);
+    }
+
+    // What stayed the same on each board over a while, in which every message has arrived, is the same on both.
+    // Shots, arrivals and releases go on meanwhile, so whatever changed is looked at again the next time.
+    bool Agree() {
+        const Settled ashBefore(Board(ash_)), birchBefore(Board(birch_));
+        RunTogether({&ash_, &birch_}, kSettle);
+        Settled ash(Board(ash_)), birch(Board(birch_));
+        Steady(ash, ashBefore);
+        Steady(birch, birchBefore);
+        Steady(ash, birch);
+        Steady(birch, ash);
+        if (ash == birch) return true;
+        std::cout << "  at " << static_cast<int>(Time(ash_)) << " s only Ash's board has" << Difference(ash, birch)
+                  << "; only Birch's" << Difference(birch, ash) << '\n';
+        return false;
+    }
+
+    // Keeps of `now` only the wardens and bases that `before` holds alike; trees change only by a player's hand.
+    static void Steady(Settled& now, const Settled& before) {
+        std::erase_if(now.health, [&](const auto& warden) {
+            const auto then = before.health.find(warden.first);
+            return then == before.health.end() || then->second != warden.second;
+        });
+        std::erase_if(now.bases, [&](const BoardReading::Base& base) {
+            return std::ranges::find(before.bases, base) == before.bases.end();
+        });
+    }
+
+    std::mt19937_64 random_;
+    SharedBackend backend_;
+    Game ash_;
+    Game birch_;
+};
+
+TEST(OnlineSimulation, BothBoardsAgreeAndEachBattleHasOneWinner) {
+    const int seeds = Seeds();
+    int ended = 0, winners = 0, checks = 0, disagreements = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE(Text("seed ", seed));
+        const Outcome outcome = OnlineBattle(seed).Play();
+        ended += outcome.ended;
+        winners += outcome.oneWinner;
+        checks += outcome.checks;
+        disagreements += outcome.disagreements;
+        EXPECT_TRUE(outcome.ended);
+        EXPECT_TRUE(!outcome.ended || outcome.oneWinner);
+        EXPECT_EQ(outcome.disagreements, 0);
+    }
+    std::cout << seeds << " battles: " << ended << " ended, " << winners << " with one winner, " << disagreements
+              << " of " << checks << " checks disagreed\n";
+}
+
+}  // namespace

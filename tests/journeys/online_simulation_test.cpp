@@ -18,7 +18,7 @@ constexpr double kSettle = 0.6;  // more than a message's way there and back at 
 constexpr double kCheckEvery = 10;
 constexpr double kStepSeconds = 0.25;
 
-// The sanitizers make a battle some twenty times slower. VERDANQUILL_ONLINE_SEEDS asks for another number.
+// The sanitizers make a battle some twenty times slower. VERDANQUILL_ONLINE_SEEDS asks for another number of seeds.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kDefaultSeeds = 1;
 #else
@@ -28,6 +28,12 @@ constexpr int kDefaultSeeds = 3;
 int Seeds() {
     const char* asked = std::getenv("VERDANQUILL_ONLINE_SEEDS");
     return asked ? std::max(std::atoi(asked), 1) : kDefaultSeeds;
+}
+
+// VERDANQUILL_ONLINE_FIRST_SEED plays again from the seed that a failure names.
+int FirstSeed() {
+    const char* asked = std::getenv("VERDANQUILL_ONLINE_FIRST_SEED");
+    return asked ? std::max(std::atoi(asked), 1) : 1;
 }
 
 GameOptions Player(const SharedBackend& backend, const std::string& name, std::uint64_t seed) {
@@ -112,19 +118,29 @@ public:
                 40))
             throw DriverError("the players do not meet");
         // Two players of different hands and minds, as two people are.
-        const auto knobs = [&] {
-            return ScriptedKnobs{.sendShare = static_cast<float>(Uniform(0.2, 0.5)),
-                                 .secondsBetweenMoves = Uniform(0.25, 1.5)};
-        };
+        const auto knobs = [&] { return ScriptedKnobs{.sendShare = static_cast<float>(Uniform(0.2, 0.5))}; };
         ScriptedPlayer ash(ash_, random_(), knobs()), birch(birch_, random_(), knobs());
+        struct Pace {
+            ScriptedPlayer* player;
+            double seconds;
+            double untilMove = 0;
+        };
+        Pace paces[] = {{&ash, Uniform(0.25, 1.5)}, {&birch, Uniform(0.25, 1.5)}};
         Driver& cut = random_() % 2 == 0 ? static_cast<Driver&>(ash_) : birch_;
         const double cutAt = Uniform(30, 120), cutFor = Uniform(2, 12);
         double nextCheck = kCheckEvery;
         bool down = false;
         while (!(ash.Ended() && birch.Ended()) && Time(ash_) < kLongestBattle) {
-            // One whose battle has ended still runs, as the other's may yet wait for its word.
-            for (auto [player, game] : {std::pair{&ash, &ash_}, std::pair{&birch, &birch_}})
-                player->Ended() ? game->Run(kStepSeconds) : player->Step();
+            // Both games run side by side, each player deciding at its own pace; one whose battle has ended still
+            // runs, as the other's may yet wait for its word.
+            for (Pace& pace : paces) {
+                if ((pace.untilMove -= kStepSeconds) > 0) continue;
+                pace.untilMove = pace.seconds * Uniform(1, 1.5);
+                pace.player->Decide();
+            }
+            RunTogether({&ash_, &birch_}, kStepSeconds);
+            ash.NoteTheEnd();
+            birch.NoteTheEnd();
             const double now = Time(ash_);
             if (!down && now >= cutAt && now < cutAt + cutFor) {
                 cut.NetDown();
@@ -199,7 +215,7 @@ private:
 TEST(OnlineSimulation, BothBoardsAgreeAndEachBattleHasOneWinner) {
     const int seeds = Seeds();
     int ended = 0, winners = 0, checks = 0, disagreements = 0;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = FirstSeed(); seed < FirstSeed() + seeds; ++seed) {
         SCOPED_TRACE(Text("seed ", seed));
         const Outcome outcome = OnlineBattle(seed).Play();
         ended += outcome.ended;

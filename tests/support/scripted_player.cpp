@@ -78,6 +78,14 @@ void ScriptedPlayer::PlanMaze() {
 
 void ScriptedPlayer::Step() {
     if (Ended()) return;
+    Decide();
+    const double hesitation = static_cast<double>(random_() % (kHesitations + 1)) / (2 * kHesitations);
+    std::ignore = game_.RunUntil([&] { return BattleIsOver(); }, knobs_.secondsBetweenMoves * (1 + hesitation));
+    NoteTheEnd();
+}
+
+void ScriptedPlayer::Decide() {
+    if (Ended()) return;
     const BoardReading board = Board(game_);
     Watch(board);
     const bool mazeDone = plan_.empty() || !knobs_.build;
@@ -88,9 +96,10 @@ void ScriptedPlayer::Step() {
     } catch (const DriverError&) {
         // A card or a button that is covered at this moment; the next step looks again.
     }
-    const double hesitation = static_cast<double>(random_() % (kHesitations + 1)) / (2 * kHesitations);
-    std::ignore = game_.RunUntil([&] { return BattleIsOver(); }, knobs_.secondsBetweenMoves * (1 + hesitation));
-    if (!BattleIsOver()) return;
+}
+
+void ScriptedPlayer::NoteTheEnd() {
+    if (Ended() || !BattleIsOver()) return;
     const BoardReading last = Board(game_);
     endedAt_ = last.time;
     const auto own = std::ranges::find(last.bases, last.me, &BoardReading::Base::owner);

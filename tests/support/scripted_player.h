@@ -31,6 +31,9 @@ public:
 
     // One decision, then a moment of play, cut short by the battle's end.
     void Step();
+    // The same in two halves, for a game that runs beside another: a decision, and a look whether the battle is over.
+    void Decide();
+    void NoteTheEnd();
     bool Ended() const { return endedAt_.has_value(); }
     bool Won() const { return livesLeft_ > 0; }
     int LivesLeft() const { return livesLeft_; }

@@ -136,6 +136,29 @@ TEST_F(TwoPlayers, AnOpponentWhoStaysAwayGivesTheVictoryOnce) {
     EXPECT_TRUE(ash.Screen().Shows("Victory!"));
 }
 
+TEST_F(TwoPlayers, OneWhoGivesUpHasADefeatAndTheOtherTheVictory) {
+    ASSERT_NO_FATAL_FAILURE(StartBattle("ModeFull", "BattleFull"));
+    ash.engine.MakeCurrent();
+    const int defeats = PlayerDATA::playerData->defeatNumb;
+    const int victories = Victories(birch);
+    ash.Tap("GiveUp");
+    ASSERT_TRUE(ash.UntilControl("ConfirmGiveUp", 1));
+    ash.Tap("ConfirmGiveUp");
+    ASSERT_TRUE(RunTogetherUntil(
+        {&ash, &birch}, [&] { return ScenePlayed(ash) == "Lobby"; }, 5));
+    ASSERT_TRUE(RunTogetherUntil(
+        {&ash, &birch},
+        [&] {
+            ash.engine.MakeCurrent();
+            return PlayerDATA::playerData->defeatNumb == defeats + 1;
+        },
+        5))
+        << "in the profile in memory too";
+    EXPECT_EQ(ash.Db("defeatNumb").AsInt(), defeats + 1);
+    EXPECT_TRUE(RunTogetherUntil(
+        {&ash, &birch}, [&] { return Victories(birch) == victories + 1; }, 45));
+}
+
 TEST_F(TwoPlayers, AnOpponentWhoGoesAfterTheEndChangesNothing) {
     ASSERT_NO_FATAL_FAILURE(StartBattle("ModeFull", "BattleFull"));
     ash.engine.MakeCurrent();

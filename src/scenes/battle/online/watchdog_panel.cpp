@@ -1,12 +1,32 @@
 #include "scenes/battle/online/watchdog_panel.h"
 
 #include "frontend/flow/open_scene.h"
+#include "frontend/menus/menu_nav.h"
 #include "multiplayer/watchdog/tree_re_spawn.h"
-#include "scenes/widgets/controls.h"
+#include "scenes/widgets/dialog.h"
 
 namespace {
 
 constexpr int kOverTheResults = 30;
+
+// A flag under the top bar, and the question before the room is left as a defeat.
+void AddGiveUp(BattleScene& battle) {
+    const Dialog dialog = AddDialog(*battle.hud, "GiveUpDialog", Localised("giveUpTitle_id"), {620, 460});
+    dialog.AddCloseButton();
+    GameObject& column = AddColumn(dialog.body, "Column", Place::Fill(), 24);
+    AddLabel(column, "Explain", Localised("giveUpExplain_id"), Place::Sized({520, 120}), Theme::kInk);
+    Button& yes =
+        AddButton(column, "ConfirmGiveUp", Localised("giveUp_id"), Place::Sized({360, Theme::kTouchSize}), Tone::red);
+    auto& leaving = yes.gameObject().Add<OpenScene>();
+    leaving.useAsLeavingRoom = leaving.usedAsGiveUp = true;
+    yes.onClick.Subscribe(&leaving, &OpenScene::ChangeScene);
+    dialog.root.SetActive(false);
+
+    Button& flag =
+        AddIconButton(*battle.hud->FindBelow("TopBar"), "GiveUp", "icons/flag", Place::TopRight({-60, -160}, {88, 88}));
+    flag.gameObject().Add<MenuNav>().panelToOpen = {dialog.root.RectOrNull()};
+    flag.onClick.Subscribe(flag.gameObject().Get<MenuNav>().Get(), &MenuNav::OpenPanel);
+}
 
 }  // namespace
 
@@ -37,5 +57,6 @@ NetRoom& AddWatchdogPanel(BattleScene& battle) {
     watchdog.buttonLeave = leave.gameObject();
     watchdog.panelAttempt = curtain;
     curtain.gameObject().SetActive(false);
+    AddGiveUp(battle);
     return watchdog;
 }

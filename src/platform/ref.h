@@ -14,15 +14,17 @@ public:
     virtual ~Object() { Expire(); }
 
     // False once destroyed, though the memory stays until the frame ends.
-    bool Alive() const { return *alive_; }
+    bool Alive() const { return living_; }
 
 protected:
-    void Expire() { *alive_ = false; }
+    void Expire() { living_ = *alive_ = false; }
 
 private:
     template <class>
     friend class Ref;
 
+    // The object's own copy is at hand whenever the object is; handles, which may outlive its memory, share the other.
+    bool living_ = true;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

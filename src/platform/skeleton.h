@@ -77,6 +77,23 @@ private:
         float fadeLeft = 0;
         unsigned changes = 0;
     };
+    // Most figures play on one track, which is kept beside the rest of the skeleton rather than in a block of its own.
+    class Tracks {
+    public:
+        std::size_t size() const { return size_; }
+        Track& operator[](std::size_t track) { return track == 0 ? first_ : more_.at(track - 1); }
+        const Track& operator[](std::size_t track) const { return track == 0 ? first_ : more_.at(track - 1); }
+        void Grow(std::size_t size) {
+            if (size <= size_) return;
+            more_.resize(size - 1);
+            size_ = size;
+        }
+
+    private:
+        Track first_;
+        std::vector<Track> more_;
+        std::size_t size_ = 0;
+    };
 
     void LateUpdate() override;
 
@@ -94,7 +111,7 @@ private:
     const RigAsset& rig_;
     std::string skin_;
     const std::vector<RigPart>* setUp_;
-    std::vector<Track> tracks_;
+    Tracks tracks_;
     std::vector<Ref<BoneLink>> links_;
 };
 

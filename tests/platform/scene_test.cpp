@@ -146,6 +146,20 @@ TEST(Scene, EveryPlaceBelowFollowsEachMoveAbove) {
     middle.SetLocalPosition({2, 0});
     EXPECT_LT(Distance(leaf.Position(), {9, 2}), 1e-5);
 
+    // A level child goes where its parent takes it, scaled with it, but keeps the world's rotation.
+    GameObject& bar = leaf.AddChild("bar", {0, 1});
+    bar.SetLevel(true);
+    bar.SetRotation(10);
+    root.SetLocalScale({2, 2});
+    root.SetRotation(180);
+    EXPECT_LT(Distance(bar.Position(), {6, -4}), 1e-4);
+    EXPECT_FLOAT_EQ(bar.Rotation(), 10);
+    EXPECT_NEAR(bar.ToWorld().xAxis.Angle(), 10, 1e-3);
+    EXPECT_LT(Distance(bar.ToWorld().Scale(), {2, 2}), 1e-5);
+    EXPECT_NEAR(bar.AddChild("text").ToWorld().xAxis.Angle(), 10, 1e-3);
+    root.SetLocalScale({1, 1});
+    root.SetRotation(90);
+
     root.SetPosition({20, 0});
     auto& collider = leaf.Add<CircleCollider>(0.1f);
     EXPECT_EQ(Physics::OverlapPoint({19, 2}), &collider);

@@ -69,9 +69,13 @@ public:
     // The place in the world.
     Vec2 Position() const { return ToWorld().origin; }
     void SetPosition(Vec2 position);
-    float Rotation() const { return rotation_ + (parent_ ? parent_->Rotation() : 0); }
+    float Rotation() const { return rotation_ + (parent_ && !level_ ? parent_->Rotation() : 0); }
     void SetRotation(float degrees);
     const Affine& ToWorld() const;
+    // A level object follows its parent's position and scale but not its turns: its rotation is the world's, as a
+    // name or a health bar that stays upright on the screen.
+    bool Level() const { return level_; }
+    void SetLevel(bool level);
 
     // Decides between colliders when a query wants only one: the lowest wins. Children do not inherit it.
     float Depth() const { return depth_; }
@@ -150,6 +154,7 @@ private:
     bool activeInHierarchy_ = true;
     bool kept_ = false;
     bool dying_ = false;
+    bool level_ = false;
 
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -27,12 +27,12 @@ float Skeleton::Duration(std::string_view animation) const {
 }
 
 std::string_view Skeleton::Animation(int track) const {
-    if (track >= std::ssize(tracks_) || !tracks_.at(track).current.animation) return {};
+    if (track >= std::ssize(tracks_) || !tracks_[track].current.animation) return {};
     return tracks_[track].current.animation->name;
 }
 
 float Skeleton::TrackTime(int track) const {
-    return track < std::ssize(tracks_) ? tracks_.at(track).current.time : 0;
+    return track < std::ssize(tracks_) ? tracks_[track].current.time : 0;
 }
 
 void Skeleton::SetSkin(std::string_view skin) {
@@ -71,8 +71,8 @@ void Skeleton::LateUpdate() {
 }
 
 Skeleton::Track& Skeleton::TrackAt(int track) {
-    if (track >= std::ssize(tracks_)) tracks_.resize(track + 1);
-    return tracks_.at(track);
+    tracks_.Grow(track + 1);
+    return tracks_[track];
 }
 
 void Skeleton::Enqueue(int track, Playback next) {
@@ -128,7 +128,8 @@ bool Skeleton::Announce(const Event<const std::string&>& event, const std::strin
 const Pose& Skeleton::Posed() const {
     Pose& pose = PerEngine<Pose>();
     pose.Reset(*setUp_);
-    for (const Track& track : tracks_) {
+    for (std::size_t index = 0; index < tracks_.size(); ++index) {
+        const Track& track = tracks_[index];
         const Playback& now = track.current;
         if (track.fadeLeft > 0) {
             const float weight = track.fadeLeft / std::max(crossFade, track.fadeLeft);

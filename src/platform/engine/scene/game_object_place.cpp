@@ -19,12 +19,16 @@ void GameObject::SetYaw(float degrees) {
     if (std::exchange(yaw_, degrees) != degrees) Moved();
 }
 
+void GameObject::SetLevel(bool level) {
+    if (std::exchange(level_, level) != level) Moved();
+}
+
 void GameObject::SetPosition(Vec2 position) {
     SetLocalPosition(parent_ ? parent_->ToWorld().Inverse() * position : position);
 }
 
 void GameObject::SetRotation(float degrees) {
-    SetLocalRotation(degrees - (parent_ ? parent_->Rotation() : 0));
+    SetLocalRotation(degrees - (parent_ && !level_ ? parent_->Rotation() : 0));
 }
 
 const Affine& GameObject::ToWorld() const {
@@ -32,8 +36,14 @@ const Affine& GameObject::ToWorld() const {
     if (parent_ && parent_->worldRevision_ != parentRevisionUsed_) toWorldStale_ = true;
     if (toWorldStale_) {
         const float narrowing = yaw_ == 0 ? 1 : Vec2::AtAngle(yaw_).x;
-        const Affine local = Affine::Of(position_, rotation_, {scale_.x * narrowing, scale_.y});
-        toWorld_ = parentToWorld ? *parentToWorld * local : local;
+        const Vec2 scale{scale_.x * narrowing, scale_.y};
+        if (!parentToWorld) {
+            toWorld_ = Affine::Of(position_, rotation_, scale);
+        } else if (level_) {
+            toWorld_ = Affine::Of(*parentToWorld * position_, rotation_, scale * parentToWorld->Scale());
+        } else {
+            toWorld_ = *parentToWorld * Affine::Of(position_, rotation_, scale);
+        }
         parentRevisionUsed_ = parent_ ? parent_->worldRevision_ : 0;
         ++worldRevision_;
         toWorldStale_ = false;

@@ -1,7 +1,6 @@
 #include "scenes/battle/pieces/warden_templates.h"
 
 #include "battle/trees/anim_auto_kill.h"
-#include "battle/upright.h"
 #include "battle/wardens/creep_stats.h"
 #include "battle/wardens/life_system.h"
 #include "frontend/text/system_info_txt.h"
@@ -29,7 +28,7 @@ void AddStrip(GameObject& object, Vec2 size, Color color) {
 // Gives the object whose scale is the share of health left.
 GameObject& AddHealthBar(GameObject& warden) {
     GameObject& level = warden.AddChild("Upright");
-    level.Add<Upright>();
+    level.SetLevel(true);
     AddStrip(level.AddChild("Track", {0, kBarHeight}), kBarSize + Vec2{kBarRim, kBarRim} * 2, Theme::kOutline);
     GameObject& bar = level.AddChild("HealthBar", {-kBarSize.x / 2, kBarHeight});
     AddStrip(bar.AddChild("lifeColorAndInitSize", {kBarSize.x / 2, 0}), kBarSize, Theme::kTheirs);

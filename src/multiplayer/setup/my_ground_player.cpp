@@ -167,7 +167,9 @@ void MyGroundPlayer::RPC_UpdateTree(int treeNetView_i, const std::string& skinNa
 
 void MyGroundPlayer::StartInitialize() {
     if (!pView || !pView->IsMine() || !myGroundGOis) return;
-    if (const Ref<Camera> camera = Camera::Main()) camera->gameObject().SetPosition(myGroundGOis->Position());
+    // On the half ground the camera keeps both halves in view.
+    if (const Ref<Camera> camera = Camera::Main(); camera && !halfground)
+        camera->gameObject().SetPosition(myGroundGOis->Position());
     const Ref<GameObject> status = FindByName("PanelInitializingTxt");
     tmpStatusInit = status ? status->Get<Label>() : nullptr;
     StartRoutine(WaitInit());

@@ -25,6 +25,7 @@ void JoinRoom::CheckIfConnected(const std::string& sceneName, GroundType groundT
     lvlToLoad = sceneName;
     groundType = groundType_i;
     creationsRefused_ = 0;
+    searching_ = true;
     if (auto* controller = FindByType<NetworkController>().Get()) controller->StartToConnect(gameObject());
     MultiplayerSettings::multiplayerSettings->multiplayerScene = lvlToLoad;
     if (battlePvPButton) battlePvPButton->interactable = false;
@@ -95,16 +96,17 @@ void JoinRoom::OnDisconnected(Rooms::DisconnectCause) {
     Rooms::Reconnect();
 }
 
-// A search that the link interrupted starts again from the lobby.
 void JoinRoom::OnConnectedToMaster() {
     Log::Info("player is now connected");
-    if (!std::exchange(lostWhileSearching_, false)) return;
-    if (!Rooms::InLobby()) Rooms::JoinLobby();
-    Rooms::JoinRandomRoom(ModeOf(groundType));
+}
+
+// A search that the link interrupted starts again once the lobby is joined again.
+void JoinRoom::OnJoinedLobby() {
+    if (std::exchange(lostWhileSearching_, false) && Searching()) JoinARoom();
 }
 
 void JoinRoom::GiveButtonBack() {
-    networkSuccess = false;
+    networkSuccess = searching_ = false;
     if (battlePvPButton) battlePvPButton->interactable = true;
     if (searchingAnimation) searchingAnimation->SetActive(false);
 }

@@ -31,10 +31,12 @@ private:
     void OnCreateRoomFailed(std::int16_t code, const std::string& message) override;
     void OnDisconnected(Rooms::DisconnectCause cause) override;
     void OnConnectedToMaster() override;
+    void OnJoinedLobby() override;
     // The search is over without a room.
     void GiveButtonBack();
-    bool Searching() const { return networkSuccess && !playerHasJoinedRoom; }
+    bool Searching() const { return searching_ && !playerHasJoinedRoom; }
 
     int creationsRefused_ = 0;
+    bool searching_ = false;  // from the press of a mode until a room or the button given back
     bool lostWhileSearching_ = false;
 };

@@ -56,7 +56,8 @@ void BotChatNoir::CheckIfStartBot() {
     }
     WaitingRoom* room = WaitingRoom::room;
     if (scene == settings->waitingScene && room && room->timeLeftBeforeKicked == timeBeforeBotPlays) {
-        if (room->myActorNumber == 1) {
+        // Only an empty seat is taken: a countdown that a full room froze at this second gives nothing away.
+        if (room->myActorNumber == 1 && (botPlaying || room->numbCurrentPlayer < settings->maxPlayers)) {
             botPlaying = true;
             room->ForceLaunchGame(settings->maxPlayers, botName);
         }

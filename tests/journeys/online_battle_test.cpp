@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "multiplayer/waiting/waiting_room.h"
 #include "multiplayer/watchdog/net_room.h"
 #include "opponent/bot_chat_noir.h"
 #include "platform/preferences.h"
@@ -121,6 +122,24 @@ TEST_F(TwoPlayers, OneWhoGoesDuringTheStartCountdownLeavesNobodyWaiting) {
         },
         90))
         << "a victory, the computer, or the lobby: no wait for ever";
+}
+
+// The room closes a message's way after the computer sat down; one who came in meanwhile is told, and goes back.
+TEST_F(TwoPlayers, OneWhoComesInAsTheComputerTakesTheSeatGoesBackToTheLobby) {
+    ash.NetDelay(0.2);
+    ChooseMode(ash, "ModeFull");
+    ASSERT_TRUE(RunTogetherUntil(
+        {&ash, &birch}, [&] { return ash.Screen().Shows("1/2"); }, 10));
+    ChooseMode(birch, "ModeFull");
+    ash.engine.MakeCurrent();
+    BotChatNoir::botChatNoir->timeBeforeBotPlays = WaitingRoom::room->timeLeftBeforeKicked;
+    ASSERT_TRUE(RunTogetherUntil(
+        {&ash, &birch}, [&] { return ScenePlayed(ash) == "BattleFull" && ScenePlayed(birch) != "BattleFull"; },
+        kMatchSeconds));
+    ash.engine.MakeCurrent();
+    EXPECT_TRUE(BotChatNoir::Playing()) << "the computer plays the first";
+    EXPECT_TRUE(RunTogetherUntil({&ash, &birch}, [&] { return ScenePlayed(birch) == "Lobby"; }, 3))
+        << "the second is not left in a room that will never start";
 }
 
 TEST_F(TwoPlayers, AnOpponentWhoStaysAwayGivesTheVictoryOnce) {

@@ -138,7 +138,8 @@ TEST_F(TwoPlayers, OneWhoComesInAsTheComputerTakesTheSeatGoesBackToTheLobby) {
         kMatchSeconds));
     ash.engine.MakeCurrent();
     EXPECT_TRUE(BotChatNoir::Playing()) << "the computer plays the first";
-    EXPECT_TRUE(RunTogetherUntil({&ash, &birch}, [&] { return ScenePlayed(birch) == "Lobby"; }, 3))
+    EXPECT_TRUE(RunTogetherUntil(
+        {&ash, &birch}, [&] { return ScenePlayed(birch) == "Lobby"; }, 3))
         << "the second is not left in a room that will never start";
 }
 

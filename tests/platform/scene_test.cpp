@@ -168,6 +168,34 @@ TEST(Scene, EveryPlaceBelowFollowsEachMoveAbove) {
     EXPECT_FALSE(Physics::OverlapPoint({19, 2}));
 }
 
+// Watchers of a move, however many, are told in the order they asked, also once one of them has gone.
+class MoveWatcher : public Component {
+public:
+    explicit MoveWatcher(std::vector<std::string>& heard, std::string name) : heard_(heard), name_(std::move(name)) {}
+    void Awake() override { WatchMoves(); }
+    void OnMoved() override { heard_.push_back(name_); }
+
+private:
+    std::vector<std::string>& heard_;
+    std::string name_;
+};
+
+TEST(Scene, MovesAreToldToEachWatcherInTheOrderTheyAsked) {
+    Stage stage;
+    std::vector<std::string> heard;
+    GameObject& object = GameObject::Create("watched");
+    for (const char* name : {"a", "b", "c", "d"}) object.Add<MoveWatcher>(heard, name);
+    stage.Frames();
+    object.SetPosition({1, 0});
+    EXPECT_THAT(heard, testing::ElementsAre("a", "b", "c", "d"));
+    heard.clear();
+    Destroy(object.Get<MoveWatcher>().Get());
+    stage.Frames();
+    std::ignore = object.Position();  // a move is told once until the place is read again
+    object.SetPosition({2, 0});
+    EXPECT_THAT(heard, testing::ElementsAre("b", "c", "d"));
+}
+
 TEST(Routine, RunsAtOnceFollowsGameTimeAndStopsWithItsObjectOnly) {
     Stage stage;
     auto& owner = GameObject::Create("owner").Add<Plain>();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -161,27 +159,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    // Those to tell when it moves, in the order they asked. A moving object has one or two, kept in the object itself.
-    class MoveWatchers {
-    public:
-        template <class Visit>
-        void ForEach(Visit visit) const {
-            for (int i = 0; i < std::min(count_, kNear); ++i) visit(near_[i]);
-            for (Component* watcher : far_) visit(watcher);
-        }
-        bool Contains(const Component* watcher) const;
-        void Add(Component* watcher);
-        bool Remove(const Component* watcher);
-        int Size() const { return count_; }
-
-    private:
-        static constexpr int kNear = 2;
-        std::array<Component*, kNear> near_{};
-        std::vector<Component*> far_;
-        int count_ = 0;
-    };
-    MoveWatchers watchers_;
-    std::uint64_t deafToStay_ = 0;  // bit i: `components_[i]` is not told that a contact lasts
+    std::vector<Component*> watchers_;  // those to tell when it moves
+    std::uint64_t deafToStay_ = 0;      // bit i: `components_[i]` is not told that a contact lasts
     RectTransform* rect_ = nullptr;
 
     Vec2 position_;

@@ -13,8 +13,8 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::WatchMoves() {
     auto& watchers = gameObject_->watchers_;
-    if (watchers.Contains(this)) return;
-    watchers.Add(this);
+    if (std::ranges::find(watchers, this) != watchers.end()) return;
+    watchers.push_back(this);
     gameObject_->CountWatchers(+1);
     // From now on every move above reaches it, because nothing above is left marked.
     gameObject_->ToWorld();

@@ -53,8 +53,8 @@ const Affine& GameObject::ToWorld() const {
 
 void GameObject::Moved() {
     if (std::exchange(toWorldStale_, true)) return;
-    watchers_.ForEach([](Component* watcher) { watcher->OnMoved(); });
-    if (watchersBelow_ == watchers_.Size()) return;
+    for (Component* watcher : watchers_) watcher->OnMoved();
+    if (watchersBelow_ == static_cast<int>(watchers_.size())) return;
     for (GameObject* child : children_) {
         if (child->watchersBelow_ > 0) child->Moved();
     }
@@ -62,36 +62,4 @@ void GameObject::Moved() {
 
 void GameObject::CountWatchers(int change) {
     for (GameObject* object = this; object; object = object->parent_) object->watchersBelow_ += change;
-}
-
-bool GameObject::MoveWatchers::Contains(const Component* watcher) const {
-    bool found = false;
-    ForEach([&](const Component* each) { found = found || each == watcher; });
-    return found;
-}
-
-void GameObject::MoveWatchers::Add(Component* watcher) {
-    if (count_ < kNear) {
-        near_[count_] = watcher;
-    } else {
-        far_.push_back(watcher);
-    }
-    ++count_;
-}
-
-// The order stays: the first of the far ones moves up into the object.
-bool GameObject::MoveWatchers::Remove(const Component* watcher) {
-    const int nearCount = std::min(count_, kNear);
-    const auto nearEnd = near_.begin() + nearCount;
-    if (const auto found = std::find(near_.begin(), nearEnd, watcher); found != nearEnd) {
-        std::copy(found + 1, nearEnd, found);
-        if (!far_.empty()) {
-            near_[kNear - 1] = far_.front();
-            far_.erase(far_.begin());
-        }
-    } else if (std::erase(far_, watcher) == 0) {
-        return false;
-    }
-    --count_;
-    return true;
 }

@@ -126,7 +126,7 @@ void World::Destroy(Component& component) {
     GameObject& object = component.gameObject();
     if (object.rect_ == &component) object.rect_ = nullptr;
     // Those above a dying object no longer count what is below it.
-    if (object.watchers_.Remove(&component) && !object.dying_) object.CountWatchers(-1);
+    if (std::erase(object.watchers_, &component) > 0 && !object.dying_) object.CountWatchers(-1);
     object.deafToStay_ = 0;
     const auto place = std::ranges::find(object.components_, &component, &std::unique_ptr<Component>::get);
     destroyed_.push_back(std::move(*place));

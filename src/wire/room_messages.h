@@ -172,8 +172,19 @@ struct RoomState {
         return std::tie(self.name, self.settings, self.actors, self.localActor, self.masterActor, self.scene);
     }
 };
+// The codes of a `RoomRefusal`. The game's rooms name them in platform/rooms.h, which its client checks against these.
+namespace room_codes {
+inline constexpr std::int64_t kNoMatchFound = 32760;
+inline constexpr std::int64_t kGameFull = 32765;
+inline constexpr std::int64_t kGameClosed = 32764;
+inline constexpr std::int64_t kGameDoesNotExist = 32758;
+inline constexpr std::int64_t kGameIdAlreadyExists = 32766;
+inline constexpr std::int64_t kJoinFailedFoundActiveJoiner = 32746;
+inline constexpr std::int64_t kOperationNotAllowed = -3;
+}  // namespace room_codes
+
 struct RoomRefusal {
-    std::int64_t code = 0;  // as in platform/rooms.h
+    std::int64_t code = 0;  // of room_codes
     std::string message;
     static auto Fields(auto& self) { return std::tie(self.code, self.message); }
 };

@@ -10,7 +10,9 @@ std::shared_ptr<FakeRoom> RoomOf(int actor) {
     return room;
 }
 
-BattleOptions Shared(const std::shared_ptr<FakeRoom>& room) {
+}  // namespace
+
+BattleOptions OnFakeRoom(const std::shared_ptr<FakeRoom>& room) {
     return {.setup = {.ownerId = room->localActor},
             .add =
                 [room](BattleScene& battle) {
@@ -22,13 +24,11 @@ BattleOptions Shared(const std::shared_ptr<FakeRoom>& room) {
             .wardens = {WardenCode::spikeep}};
 }
 
-}  // namespace
-
 RoomRelay::RoomRelay()
     : firstRoom(RoomOf(1)),
       secondRoom(RoomOf(2)),
-      first(Shared(firstRoom)),
-      second(Shared(secondRoom)),
+      first(OnFakeRoom(firstRoom)),
+      second(OnFakeRoom(secondRoom)),
       firstSide_{*firstRoom, first},
       secondSide_{*secondRoom, second} {
     Pair(*first.scene.mine.base->Get<NetView>(), *second.scene.theirs.base->Get<NetView>());

@@ -3,6 +3,9 @@
 #include "support/battle.h"
 #include "support/fake_room.h"
 
+// A battle of arrow trees and spikeeps whose room events go through `room`, the local actor's seat.
+BattleOptions OnFakeRoom(const std::shared_ptr<FakeRoom>& room);
+
 // Two boards of one online battle, actor 1 the master, joined by a room that passes on at once what each raises.
 class RoomRelay {
 public:

@@ -17,14 +17,7 @@ inline constexpr std::size_t kMostValues = 32;           // in one event or call
 inline constexpr std::size_t kLargestValue = 512;        // bytes of a text or a custom value
 inline constexpr std::int64_t kViewsPerActor = 1000;
 
-// The codes of a `RoomRefusal`, which the game knows by the same numbers.
-inline constexpr std::int64_t kNoMatchFound = 32760;
-inline constexpr std::int64_t kGameFull = 32765;
-inline constexpr std::int64_t kGameClosed = 32764;
-inline constexpr std::int64_t kGameDoesNotExist = 32758;
-inline constexpr std::int64_t kGameIdAlreadyExists = 32766;
-inline constexpr std::int64_t kJoinFailedFoundActiveJoiner = 32746;
-inline constexpr std::int64_t kOperationNotAllowed = -3;
+using namespace wire::room_codes;
 
 wire::Refusal Refused(std::string reason);
 

@@ -5,6 +5,7 @@
 #include "battle/player_info.h"
 #include "battle/watch_ennemy_base.h"
 #include "battle/waves/wave_management.h"
+#include "multiplayer/events/net_content.h"
 #include "multiplayer/multiplayer_settings.h"
 #include "multiplayer/setup/net_spawn.h"
 #include "multiplayer/watchdog/net_room.h"
@@ -33,51 +34,31 @@ GameObject* ViewObject(int viewId) {
     return view ? &view->gameObject() : nullptr;
 }
 
-template <class T>
-const T* Argument(const NetValues& arguments, std::size_t index) {
-    return index < arguments.size() ? std::get_if<T>(&arguments[index]) : nullptr;
-}
-
 }  // namespace
 
-void MyGroundPlayer::Listen(const std::string& method, std::function<void(const NetValues&)> handler, bool masterOnly) {
+// The owner of this anchor's view is the only one whose calls it obeys, and the master the one whose income signal.
+// A call whose arguments are not of the kinds that its method takes changes nothing.
+template <class... Kinds, class... Params>
+void MyGroundPlayer::Obey(const std::string& method, void (MyGroundPlayer::*handler)(Params...), bool masterOnly) {
     pView->OnRpc(method, this, [this, handler, masterOnly](const NetValues& arguments, const Rooms::Player& sender) {
         const bool entitled = masterOnly ? sender.isMasterClient : sender.actorNumber == pView->OwnerActor();
         if (!entitled) return Log::Warning("MyGroundPlayer: a call from player ", sender.actorNumber, " is ignored");
-        handler(arguments);
+        const auto read = ReadContent<Kinds...>(arguments);
+        if (read) std::apply([&](const auto&... values) { (this->*handler)(values...); }, *read);
     });
 }
 
 void MyGroundPlayer::Awake() {
     pView = Get<NetView>();
     if (!pView) return;
-    Listen("RPC_ChangeGroundName", [this](const NetValues& arguments) {
-        const auto* actor = Argument<std::int32_t>(arguments, 0);
-        const auto* view = Argument<std::int32_t>(arguments, 1);
-        if (actor && view) RPC_ChangeGroundName(*actor, *view);
-    });
-    Listen("RPC_SetZivozudPos", [this](const NetValues& arguments) {
-        if (const auto* view = Argument<std::int32_t>(arguments, 0)) RPC_SetZivozudPos(*view);
-    });
-    Listen("RPC_ChangePlayerName", [this](const NetValues& arguments) {
-        const auto* name = Argument<std::string>(arguments, 0);
-        const auto* view = Argument<std::int32_t>(arguments, 1);
-        if (name && view) RPC_ChangePlayerName(*name, *view);
-    });
-    Listen("RPC_InitPanelStart", [this](const NetValues& arguments) {
-        if (const auto* name = Argument<std::string>(arguments, 0)) RPC_InitPanelStart(*name);
-    });
-    Listen(
-        "RPC_StartIncome", [this](const NetValues&) { RPC_StartIncome(); }, true);
-    Listen("RPC_UpdateAstar", [this](const NetValues&) { RPC_UpdateAstar(); });
-    Listen("RPC_changeTreeLayer", [this](const NetValues& arguments) {
-        if (const auto* view = Argument<std::int32_t>(arguments, 0)) RPC_changeTreeLayer(*view);
-    });
-    Listen("RPC_UpdateTree", [this](const NetValues& arguments) {
-        const auto* view = Argument<std::int32_t>(arguments, 0);
-        const auto* skin = Argument<std::string>(arguments, 1);
-        if (view && skin) RPC_UpdateTree(*view, *skin);
-    });
+    Obey<std::int32_t, std::int32_t>("RPC_ChangeGroundName", &MyGroundPlayer::RPC_ChangeGroundName);
+    Obey<std::int32_t>("RPC_SetZivozudPos", &MyGroundPlayer::RPC_SetZivozudPos);
+    Obey<std::string, std::int32_t>("RPC_ChangePlayerName", &MyGroundPlayer::RPC_ChangePlayerName);
+    Obey<std::string>("RPC_InitPanelStart", &MyGroundPlayer::RPC_InitPanelStart);
+    Obey<>("RPC_StartIncome", &MyGroundPlayer::RPC_StartIncome, true);
+    Obey<>("RPC_UpdateAstar", &MyGroundPlayer::RPC_UpdateAstar);
+    Obey<std::int32_t>("RPC_changeTreeLayer", &MyGroundPlayer::RPC_changeTreeLayer);
+    Obey<std::int32_t, std::string>("RPC_UpdateTree", &MyGroundPlayer::RPC_UpdateTree);
 
     // What the network's creation of this anchor means depends on whose it is and on whether the battle was rejoined.
     const Ref<GameObject> watchdog = FindByName(NetRoom::kObjectName);

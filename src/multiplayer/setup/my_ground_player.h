@@ -56,6 +56,6 @@ private:
     void ScanOwnSide();
     void FindOpponentSide();
     void AimWatchButton(bool init);
-    // The owner of this anchor's view is the only one whose calls it obeys; the income signal is the master's.
-    void Listen(const std::string& method, std::function<void(const NetValues&)> handler, bool masterOnly = false);
+    template <class... Kinds, class... Params>
+    void Obey(const std::string& method, void (MyGroundPlayer::*handler)(Params...), bool masterOnly = false);
 };

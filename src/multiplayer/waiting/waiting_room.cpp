@@ -2,6 +2,7 @@
 
 #include "frontend/flow/scene_index.h"
 #include "frontend/text/text_localiser_ui.h"
+#include "multiplayer/events/net_content.h"
 #include "multiplayer/multiplayer_settings.h"
 #include "multiplayer/setup/net_spawn.h"
 #include "opponent/bot_chat_noir.h"
@@ -34,12 +35,10 @@ void WaitingRoom::Awake() {
     theNetView = Get<NetView>();
     if (theNetView) {
         theNetView->OnRpc(kSetName, this, [this](const NetValues& arguments, const Rooms::Player& sender) {
-            if (arguments.size() != 3) return;
-            const auto* actor = std::get_if<std::int32_t>(&arguments[0]);
-            const auto* name = std::get_if<std::string>(&arguments[1]);
-            const auto* victories = std::get_if<std::int32_t>(&arguments[2]);
+            const auto read = ReadContent<std::int32_t, std::string, std::int32_t>(arguments);
             // Each player announces only their own seat.
-            if (actor && name && victories && *actor == sender.actorNumber) SetNameOfPlayer(*actor, *name, *victories);
+            if (read && std::get<0>(*read) == sender.actorNumber)
+                std::apply([this](auto... values) { SetNameOfPlayer(values...); }, *read);
         });
         theNetView->OnRpc(kSeatTaken, this, [this](const NetValues& arguments, const Rooms::Player& sender) {
             SeatTaken(arguments, sender);
@@ -129,7 +128,10 @@ void WaitingRoom::SetNameOfPlayer(int myActorNumb_i, const std::string& playerNa
     if (myActorNumb_i == 2) {
         if (tmpPlayer2) tmpPlayer2->text = playerName_i;
         Log::Info("Player2 ");
-        if (player2Icon) player2Icon->sprite = RankOf(victoryNumb_i);
+        if (player2Icon) {
+            player2Icon->sprite = RankOf(victoryNumb_i);
+            player2Icon->color = kWhite;
+        }
     } else if (myActorNumb_i == 1) {
         if (tmpPlayer1) tmpPlayer1->text = playerName_i;
         if (player1Icon) player1Icon->sprite = RankOf(victoryNumb_i);
@@ -165,6 +167,7 @@ void WaitingRoom::ForceLaunchGame(int numberPlayer_i, const std::string& botName
     computerSeated_ = true;
     numbCurrentPlayer = numberPlayer_i;
     if (tmpPlayer2) tmpPlayer2->text = botName;
+    if (player2Icon) player2Icon->color = kWhite;
     stopWaitCD = true;
     ShowCount();
 }
@@ -179,8 +182,9 @@ void WaitingRoom::OnPlayerEnteredRoom(const Rooms::Player& player) {
 }
 
 void WaitingRoom::SeatTaken(const NetValues& arguments, const Rooms::Player& sender) {
-    const auto* late = arguments.size() == 1 ? std::get_if<std::int32_t>(&arguments[0]) : nullptr;
-    if (!late || *late != Rooms::LocalPlayer().actorNumber || !sender.isMasterClient || gameIsStarting) return;
+    const auto late = ReadContent<std::int32_t>(arguments);
+    if (!late || std::get<0>(*late) != Rooms::LocalPlayer().actorNumber || !sender.isMasterClient || gameIsStarting)
+        return;
     Log::Info("WaitingRoom=> the seat was given to the computer; leaving");
     Rooms::LeaveRoom(false);
 }
@@ -198,7 +202,9 @@ void WaitingRoom::OnPlayerLeftRoom(const Rooms::Player& player) {
     if (Cancel) Cancel->SetActive(true);
     if (tmpCountDown) tmpCountDown->text.clear();
     const Ref<Label> slot = player.actorNumber == 1 ? tmpPlayer1 : tmpPlayer2;
-    if (slot) slot->text.clear();
+    if (slot) slot->text = "...";
+    const Ref<Image> icon = player.actorNumber == 1 ? player1Icon : player2Icon;
+    if (icon) icon->color = kEmptySeat;
     ShowCount();
 }
 

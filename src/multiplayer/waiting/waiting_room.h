@@ -11,6 +11,7 @@ public:
     static constexpr Singleton<WaitingRoom> room{};
     static constexpr float kStartSeconds = 5;
     static constexpr int kHints = 5;
+    static constexpr Color kEmptySeat = kWhite.WithAlpha(0.3f);  // the rank icon's tint until somebody sits there
 
     int maxWaitingTime = 30;
     Ref<Label> countdownTxt;

@@ -19,6 +19,14 @@ using Cause = wire::Refusal::Cause;
 constexpr int kViewsPerActor = 1000;
 constexpr double kLongestTemplateWait = 10;  // seconds
 
+// The game's names of the refusals' codes are the service's.
+static_assert(Rooms::kNoMatchFound == wire::room_codes::kNoMatchFound &&
+              Rooms::kGameFull == wire::room_codes::kGameFull && Rooms::kGameClosed == wire::room_codes::kGameClosed &&
+              Rooms::kGameDoesNotExist == wire::room_codes::kGameDoesNotExist &&
+              Rooms::kGameIdAlreadyExists == wire::room_codes::kGameIdAlreadyExists &&
+              Rooms::kJoinFailedFoundActiveJoiner == wire::room_codes::kJoinFailedFoundActiveJoiner &&
+              Rooms::kOperationNotAllowed == wire::room_codes::kOperationNotAllowed);
+
 template <class Call>
 void Tell(Call call) {
     for (const Ref<RoomCallbacks>& listener : FindAllByType<RoomCallbacks>()) {
@@ -322,8 +330,9 @@ Rooms::Player RoomClient::PlayerOf(int actor) const {
     return player;
 }
 
+// Asking for what already holds says nothing to the service.
 void RoomClient::SetRoomOpen(bool open) {
-    if (!room_ || state_ != ClientState::joined) return;
+    if (!room_ || state_ != ClientState::joined || room_->settings.open == open) return;
     room_->settings.open = open;
     Send(wire::SetRoomOpen{open});
 }

@@ -38,7 +38,7 @@ void BuildWaitingScene() {
     auto& room = GameObject::Create("WaitingRoom").Add<WaitingRoom>();
     room.gameObject().Add<NetView>().SetSceneViewId(kWaitingRoomView);
     room.player1Icon = AddSeat(row, 1, kWhite);
-    room.player2Icon = AddSeat(row, 2, kWhite);
+    room.player2Icon = AddSeat(row, 2, WaitingRoom::kEmptySeat);
     room.lvl1 = Sprite::Load("ranks/rank_1");
     room.lvl2 = Sprite::Load("ranks/rank_2");
     room.lvl3 = Sprite::Load("ranks/rank_3");
@@ -47,7 +47,7 @@ void BuildWaitingScene() {
     AddLabel(board, "WaitStatus", "", Place::Top({0, -600}, {600, 70}), Theme::kInk.Sized(46));
     room.countdownTxt = AddLabel(board, "Countdown", "", Place::Top({0, -670}, {600, 56}), Theme::kInk.Sized(32));
     room.clueTxt = AddLabel(board, "Clue", "", Place::Top({0, -790}, {640, 150}), Theme::kInk.Sized(28));
-    room.regionTxt = AddLabel(board, "Region", "", Place::Bottom({0, 40}, {600, 40}), Theme::kInk.Sized(22));
+    room.regionTxt = AddLabel(board, "Region", "", Place::Bottom({0, 70}, {600, 40}), Theme::kInk.Sized(22));
 
     Button& cancel =
         AddButton(screen, "Cancel", Localised("leaveRoom_id"), Place::Bottom({0, 120}, {400, 110}), Tone::red);

@@ -17,7 +17,7 @@
 #include "scenes/balance/card_set.h"
 #include "scenes/battle/pieces/room_events.h"
 #include "support/battle.h"
-#include "support/fake_room.h"
+#include "support/room_relay.h"
 
 namespace {
 
@@ -43,20 +43,9 @@ NetValues Grown(int owner, TreeCode code, int id, Cell cell, int bonus = 0) {
 
 // One board of an online battle, in the seat of actor 1, with only the first cards in its decks.
 struct OnlineBoard {
-    explicit OnlineBoard(int master) : room(std::make_shared<FakeRoom>()), game(Options(room)) {
+    explicit OnlineBoard(int master) : room(std::make_shared<FakeRoom>()), game(OnFakeRoom(room)) {
         room->masterActor = master;
         GiveSparthen(game, 500);
-    }
-
-    static BattleOptions Options(const std::shared_ptr<FakeRoom>& room) {
-        return {.add =
-                    [room](BattleScene& battle) {
-                        AddRoomEvents(battle).link = room;
-                        for (ZivozudLife* base : {battle.mine.base.Get(), battle.theirs.base.Get()})
-                            base->gameObject().Add<NetView>();
-                    },
-                .trees = {TreeCode::arrowTree},
-                .wardens = {WardenCode::spikeep}};
     }
 
     MultiSpawn& Events() {

@@ -3,6 +3,7 @@
 #include "frontend/flow/open_scene.h"
 #include "frontend/menus/menu_nav.h"
 #include "multiplayer/watchdog/tree_re_spawn.h"
+#include "opponent/bot_chat_noir.h"
 #include "scenes/widgets/dialog.h"
 
 namespace {
@@ -35,7 +36,8 @@ NetRoom& AddWatchdogPanel(BattleScene& battle) {
     auto& watchdog = object.Add<NetRoom>();
     object.Add<TreeReSpawn>();
     watchdog.disconnectionTimer = 30;
-    watchdog.useReconnect = true;
+    // Against the computer the battle needs no link, and nobody is kicked from it.
+    watchdog.useReconnect = !BotChatNoir::Playing();
     watchdog.WIN = FindByName("VictoryScreen");
     watchdog.LOST = FindByName("DefeatScreen");
     watchdog.PanelInitializing = FindByName("PanelInitializing");

@@ -2,9 +2,13 @@
 
 #include "scenes/battle/pieces/computer_side.h"
 #include "scenes/lobby/battle_buttons.h"
+#include "scenes/lobby/bottom_bar.h"
+#include "scenes/lobby/coming_dialogs.h"
+#include "scenes/lobby/mother_tree.h"
+#include "scenes/lobby/options_dialog.h"
 #include "scenes/lobby/profile_panel.h"
 #include "scenes/start/glade.h"
-#include "scenes/widgets/links.h"
+#include "scenes/widgets/basics.h"
 #include "scenes/widgets/sound.h"
 
 void BuildLobbyScene() {
@@ -12,10 +16,12 @@ void BuildLobbyScene() {
     MakeSound({"lobby"});
     GameObject& screen = MakeScreen("LobbyScreen");
     AddGlade(screen);
-    GameObject& links = AddBox(screen, "Links", Place::Bottom({0, 260}, {720, 400}));
-    links.Add<GridLayoutGroup>(2).spacing = {12, 8};
-    AddLinkButtons(links, {300, Theme::kTouchSize});
+    AddMotherTree(screen);
     AddOnlineComputer();
+    GameObject& bar = AddBottomBar(screen);
     AddBattleButtons(screen);
     AddProfilePanel(screen);
+    OpenWithShortcut(bar, "Options", AddOptionsDialog(screen));
+    OpenWithShortcut(bar, "Quests", AddComingDialog(screen, "Quests", "icons/medal"));
+    OpenWithShortcut(bar, "Shop", AddComingDialog(screen, "Shop", "icons/soul"));
 }

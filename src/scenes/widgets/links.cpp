@@ -1,5 +1,7 @@
 #include "scenes/widgets/links.h"
 
+#include <algorithm>
+
 #include "frontend/menus/ui_controller.h"
 #include "platform/settings.h"
 
@@ -21,6 +23,11 @@ Button& AddLinkButton(GameObject& parent, const std::string& link, const Place& 
     }
     button.gameObject().SetActive(!Settings::Text("links", link).empty());
     return button;
+}
+
+int LinkCount() {
+    return static_cast<int>(
+        std::ranges::count_if(kLinks, [](const auto& link) { return !Settings::Text("links", link.first).empty(); }));
 }
 
 void AddLinkButtons(GameObject& parent, Vec2 size) {

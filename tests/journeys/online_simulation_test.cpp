@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kLongestBattle = 600;
+constexpr double kLongestBattle = 720;
 constexpr double kSettle = 0.6;  // more than a message's way there and back at the longest delay
 constexpr double kCheckEvery = 10;
 constexpr double kStepSeconds = 0.25;
@@ -36,9 +36,23 @@ int FirstSeed() {
     return asked ? std::max(std::atoi(asked), 1) : 1;
 }
 
+// A veteran's decks, which differ from player to player: the starter cards with the two other trees and two of the
+// other wardens, grown in the nest.
+std::string Decks(std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    std::vector<std::string> trees{"saberTree", "manaTree"},
+        wardens{"wospper", "ironcroc", "firebat", "jadetiger", "hipporock"};
+    std::ranges::shuffle(wardens, random);
+    std::string deck = R"("Deck": {"defendingTreeDeck": {"arrowTree": true, "canonTree": true)";
+    for (const std::string& tree : trees) deck += ", \"" + tree + "\": true";
+    deck += R"(}, "wardenDeck": {"spikeep": true, "steelant": true, "spidone": true)";
+    for (int pick = 0; pick < 2; ++pick) deck += ", \"" + wardens[pick] + "\": true";
+    return deck + "}}";
+}
+
 GameOptions Player(const SharedBackend& backend, const std::string& name, std::uint64_t seed) {
     return {.name = name,
-            .profile = VeteranWith(R"({"Story": {"lvl4": true, "lvl5": true, "lvl6": true}})"),
+            .profile = VeteranWith(R"({"Story": {"lvl4": true, "lvl5": true, "lvl6": true}, )" + Decks(seed) + "}"),
             .seed = seed,
             .backend = &backend};
 }

@@ -99,6 +99,7 @@ wire::Answer Session::Handle(const wire::EnterRooms& enter) {
 template <class RoomAsk>
 wire::Answer Session::Handle(const RoomAsk& ask) {
     Require(roomLink_.has_value(), "this connection has not entered the room service");
+    if (auto refusal = backend_.rooms.Throttle(*roomLink_)) return *refusal;
     return backend_.rooms.Handle(*roomLink_, ask);
 }
 

@@ -375,7 +375,11 @@ TEST_F(RoomServiceTest, BadInputIsRefusedWithItsCauseAndChangesNothing) {
 TEST_F(RoomServiceTest, TheCacheStopsAtItsBound) {
     ann.Join(wire::CreateRoom{"R", Settings(2)});
     bob.Join(wire::JoinRoom{"R"});
-    for (std::size_t item = 1; item < kMostCachedItems; ++item) ann.Ask(Event(1, {}, 0, 1));
+    for (std::size_t item = 1; item < kMostCachedItems; ++item) {
+        // Within the rate that a link may keep up.
+        if (item % 500 == 0) Pass(1000);
+        ann.Ask(Event(1, {}, 0, 1));
+    }
     ann.Ask(wire::CreateObject{1001, "Anchor"});
     for (const wire::Ask& ask : std::vector<wire::Ask>{Event(2, {}, 0, 1), wire::CallRemote{1001, "RPC", {}, 0, true},
                                                        wire::CreateObject{1002, "Anchor"}}) {
@@ -384,6 +388,22 @@ TEST_F(RoomServiceTest, TheCacheStopsAtItsBound) {
     EXPECT_EQ(bob.Heard().size(), kMostCachedItems);
     ann.Ask(Event(1, {}, 0, 2));
     EXPECT_EQ(ann.Refusal(Event(2, {}, 0, 1)), "");
+}
+
+TEST_F(RoomServiceTest, ALinkThatAsksTooFastIsRefusedUntilItsBudgetFillsAgain) {
+    ann.Join(wire::CreateRoom{"R", Settings(2)});
+    bob.Join(wire::JoinRoom{"R"});
+    std::ignore = bob.Heard();
+    int passed = 0;
+    while (ann.Refusal(Event(1)).empty()) ++passed;
+    // The join spent one of the burst.
+    EXPECT_EQ(passed, kRequestsAtOnce - 1);
+    EXPECT_THAT(ann.Refusal(wire::SetRoomOpen{false}), HasSubstr("too many requests"));
+    EXPECT_EQ(bob.Heard().size(), passed) << "a refused event reaches nobody";
+    EXPECT_EQ(bob.Refusal(Event(1)), "") << "another link has its own budget";
+    Pass(100);
+    for (int request = 0; request < kRequestsPerSecond / 10; ++request) EXPECT_EQ(ann.Refusal(Event(1)), "");
+    EXPECT_THAT(ann.Refusal(Event(1)), HasSubstr("too many requests"));
 }
 
 TEST(RoomService, TimesRunOutWhileNoGameSaysAnything) {

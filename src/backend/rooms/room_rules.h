@@ -16,6 +16,9 @@ inline constexpr std::size_t kMostCachedItems = 50'000;  // a battle caches ever
 inline constexpr std::size_t kMostValues = 32;           // in one event or call
 inline constexpr std::size_t kLargestValue = 512;        // bytes of a text or a custom value
 inline constexpr std::int64_t kViewsPerActor = 1000;
+// Requests of one link: a battle's heaviest fire was measured at 150 a second.
+inline constexpr double kRequestsPerSecond = 500;
+inline constexpr double kRequestsAtOnce = 1000;
 
 using namespace wire::room_codes;
 

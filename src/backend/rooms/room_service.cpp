@@ -23,6 +23,11 @@ RoomService::Link RoomService::Enter(const wire::Player& player, const std::stri
     return link;
 }
 
+std::optional<wire::Refusal> RoomService::Throttle(Link link) {
+    if (entrants_.at(link).budget.Spend(now_())) return std::nullopt;
+    return Refused("too many requests: at most " + std::to_string(static_cast<int>(kRequestsPerSecond)) + " a second");
+}
+
 void RoomService::End(Link link) {
     const auto entrant = entrants_.find(link);
     if (entrant == entrants_.end()) return;

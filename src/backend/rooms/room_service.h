@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "backend/rooms/rate_budget.h"
 #include "backend/rooms/room.h"
+#include "backend/rooms/room_rules.h"
 #include "wire/messages.h"
 
 // The room service of one backend: the links that have entered it, its lobby and its rooms. The rooms live in this
@@ -23,6 +25,9 @@ public:
     Link Enter(const wire::Player& player, const std::string& nickname, Stream stream);
     // The link is closed, cut or silent.
     void End(Link link);
+
+    // A refusal when the link has sent more requests than its budget allows; it is asked before each of the others.
+    std::optional<wire::Refusal> Throttle(Link link);
 
     wire::Answer Handle(Link link, const wire::JoinLobby&);
     wire::Answer Handle(Link link, const wire::LeaveLobby&);
@@ -53,6 +58,7 @@ private:
         bool inLobby = false;
         Room* room = nullptr;
         std::int64_t actor = 0;
+        RateBudget budget{room_rules::kRequestsPerSecond, room_rules::kRequestsAtOnce};
     };
 
     void Post(Link link, wire::RoomNews news);

@@ -385,7 +385,7 @@ TEST_F(RoomServiceTest, TheCacheStopsAtItsBound) {
                                                        wire::CreateObject{1002, "Anchor"}}) {
         EXPECT_THAT(ann.Refusal(ask), HasSubstr("cache is full")) << ask.index();
     }
-    EXPECT_EQ(bob.Heard().size(), kMostCachedItems);
+    EXPECT_EQ(bob.Heard().size(), kMostCachedItems + 2) << "the event and the call are heard all the same";
     ann.Ask(Event(1, {}, 0, 2));
     EXPECT_EQ(ann.Refusal(Event(2, {}, 0, 1)), "");
 }

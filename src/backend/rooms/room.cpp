@@ -139,6 +139,17 @@ void Room::Rename(std::int64_t actor, const std::string& nickname) {
     if (Seat* seat = Find(actor)) seat->actor.nickname = nickname;
 }
 
+bool Room::Keep(const RoomCache::Item& item) {
+    if (cache_.Full()) return false;
+    cache_.Add(item);
+    return true;
+}
+
+// The players in the room still hear it, so that their games stay alike; only those who come back later miss it.
+wire::Answer Room::NotKept() {
+    return Refused("the room's cache is full: the players heard it, but it is not kept for those who come back");
+}
+
 wire::Answer Room::Raise(std::int64_t sender, const wire::RaiseEvent& event) {
     if (!IsOneOf(event.code, UINT8_MAX + 1)) return Refused("an event's code must be from 0 to 255");
     if (!IsOneOf(event.receivers, 3)) return Refused("the receivers must be 0, 1 or 2");
@@ -149,16 +160,13 @@ wire::Answer Room::Raise(std::int64_t sender, const wire::RaiseEvent& event) {
         return wire::Done{};
     }
     const wire::EventNews news{sender, event.code, event.content};
-    if (event.caching == addToRoomCache) {
-        if (cache_.Full()) return Refused("the room's cache is full");
-        cache_.Add(news);
-    }
+    const bool kept = event.caching != addToRoomCache || Keep(news);
     if (event.receivers == masterClient) {
         TellOne(master_, news);
     } else {
         Tell(news, event.receivers == others ? sender : 0);
     }
-    return wire::Done{};
+    return kept ? wire::Answer{wire::Done{}} : NotKept();
 }
 
 wire::Answer Room::Call(std::int64_t sender, const wire::CallRemote& call) {
@@ -170,17 +178,14 @@ wire::Answer Room::Call(std::int64_t sender, const wire::CallRemote& call) {
         if (!objection.empty()) return Refused(objection);
     }
     const wire::RemoteCallNews news{sender, call.viewId, call.method, call.arguments};
-    if (call.buffered) {
-        if (cache_.Full()) return Refused("the room's cache is full");
-        cache_.Add(news);
-    }
+    const bool kept = !call.buffered || Keep(news);
     // The sender has run it already, unless it went to another master client.
     if (call.receivers != masterClient) {
         Tell(news, sender);
     } else if (master_ != sender) {
         TellOne(master_, news);
     }
-    return wire::Done{};
+    return kept ? wire::Answer{wire::Done{}} : NotKept();
 }
 
 wire::Answer Room::Create(std::int64_t owner, const wire::CreateObject& object) {

@@ -51,6 +51,9 @@ public:
     void SetOpen(std::int64_t actor, bool open);
 
 private:
+    // Adds it to the cache unless the cache is full.
+    bool Keep(const RoomCache::Item& item);
+    static wire::Answer NotKept();
     Seat* Find(std::int64_t actor);
     wire::RoomState StateFor(std::int64_t actor) const;
     bool AnyActive() const;

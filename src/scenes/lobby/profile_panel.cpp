@@ -1,6 +1,7 @@
 #include "scenes/lobby/profile_panel.h"
 
 #include "frontend/menus/menu_nav.h"
+#include "frontend/menus/ratio_adapter.h"
 #include "frontend/menus/ui_controller.h"
 #include "profile/account/player_google_id_auth.h"
 #include "profile/player_loader.h"
@@ -85,4 +86,10 @@ void AddProfilePanel(GameObject& screen) {
     auto& navigation = badge.gameObject().Add<MenuNav>();
     navigation.panelToOpen = {AddProfileDialog(screen, loader).RectOrNull()};
     badge.onClick.Subscribe(&navigation, &MenuNav::OpenPanel);
+
+    // On a tall screen the board reaches up under whatever the phone has at its top.
+    auto& adapter = bar.Add<RatioAdapter>();
+    adapter.topPanel = bar.RectOrNull();
+    adapter.Add = true;
+    adapter.PosYtoAdd = 50;
 }

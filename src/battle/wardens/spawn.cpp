@@ -75,7 +75,7 @@ void Spawn::Send() {
     if (numbToSpawnReal < 1 || initCoolDown || PlayerInfo::playerInfo->battleEnded) return;
 
     spawnSent = true;
-    if (multiSpawn) return SendThroughRoom(numbToSpawnReal);
+    if (useNetwork && multiSpawn) return SendThroughRoom(numbToSpawnReal);
     FindByType<SpawnMaster>()->AddToWardenQueue(numbToSpawnReal, PlayerInfo::playerInfo->ownerId,
                                                 ennemyData->wardenCode, bonusLife);
     StartRoutine(RiseFigure());
@@ -144,9 +144,11 @@ void Spawn::SpawnEnnemy() {
     }
     if (counter.currentWardenCount >= maxSpawnNumb || currentAvailableWarden < 1) return;
     if (!FindByType<Sparthen>()->CheckSparthen(static_cast<int>(ennemyData->creepCost), 0)) return;
+    const bool online = useNetwork && MultiSpawn::Drives(multiSpawn);
+    if (online && !method2) return;
     --currentAvailableWarden;
     spawnClick = true;
-    if (MultiSpawn::Drives(multiSpawn)) return SendThroughRoom(1);
+    if (online) return SendThroughRoom(1);
     FindByType<SpawnMaster>()->AddToWardenQueue(1, PlayerInfo::playerInfo->ownerId, ennemyData->wardenCode, bonusLife);
     audioSource->PlayOneShot(UIclic);
     StartRoutine(RiseFigure());

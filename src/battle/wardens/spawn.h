@@ -16,7 +16,10 @@ public:
     Template skeletonGraphic;        // rises from the button after a send
     AudioClip UIclic;
 
-    // Online: a batch goes to the room's master client, and is queued when it comes back numbered.
+    // Online, in both modes: a batch goes to the room's master client, and is queued when it comes back numbered.
+    // `method2` (the room-event mode) only lets the test mode send online.
+    bool useNetwork = false;
+    bool method2 = false;
     Ref<MultiSpawn> multiSpawn;
     int wardenCount = 0;  // own wardens of this kind sent online: the counts in their ids
 

@@ -276,8 +276,10 @@ void MultiSpawn::OnNetEvent_GrowTree(const Rooms::EventData& event) {
     place.ownerId = owner;
     place.myGroundGo = battle.myOpponentGroundParent;
     place.treeId = id;
+    place.useNetwork = place.methode2 = true;
     if (!card.passive) {
         AimAndShoot& weapon = *tree.Get<AimAndShoot>();
+        weapon.useNetwork = weapon.method2 = true;
         weapon.multiSpawn = this;
         weapon.bonusDmg = bonusDmg;
     }

@@ -58,6 +58,13 @@ public:
     bool IsMasterClient() const { return link && link->IsMasterClient(); }
     // The room's events drive this board: there is one, and the computer does not play.
     static bool Drives(const MultiSpawn* events);
+    // Which of the two online modes a control with those switches plays in, when the room drives it at all.
+    static bool RoomEvents(bool useNetwork, bool method2, const MultiSpawn* events) {
+        return useNetwork && method2 && Drives(events);
+    }
+    static bool RemoteCalls(bool useNetwork, bool method2, const MultiSpawn* events) {
+        return useNetwork && !method2 && Drives(events) && events->link;
+    }
 
 private:
     void Awake() override;

@@ -3,9 +3,13 @@
 #include <map>
 
 #include "battle/trees/select_place.h"
+#include "battle/wardens/creep_stats.h"
+#include "battle/wardens/life_system_net.h"
 #include "multiplayer/setup/my_ground_player.h"
 #include "multiplayer/setup/net_spawn.h"
 #include "multiplayer/watchdog/net_room.h"
+#include "platform/pathfinding.h"
+#include "scenes/balance/card_set.h"
 #include "scenes/battle/online/online_battle.h"
 #include "scenes/battle/online/online_scenes.h"
 #include "scenes/catalogue.h"
@@ -55,6 +59,17 @@ const BoardReading::Tree* TreeAt(const BoardReading& board, int owner, Cell cell
         return tree.owner == owner && tree.column == cell.column && tree.row == cell.row;
     });
     return found == board.trees.end() ? nullptr : &*found;
+}
+
+// A warden that the network makes, with only its health of its own.
+Template NetWarden() {
+    return {"NetWarden", [](GameObject& warden) {
+                auto& stats = warden.Add<CreepStats>();
+                stats.ennemyData = &CardSet::Get().wardens.at(WardenCode::spikeep);
+                stats.useNetwork = true;
+                warden.Add<PathAgent>().canMove = false;
+                warden.Add<LifeSystemNet>().healthBar = warden.AddChild("Bar");
+            }};
 }
 
 class RemoteCallBattle : public testing::Test {
@@ -204,6 +219,44 @@ TEST_F(RemoteCallBattle, TreesGrowRiseGoAndComeBackAfterARejoinAndTheBattleHasOn
     EXPECT_GT(hurtAlike, 0) << "the trees shoot through their calls";
     ASSERT_TRUE(ashPlays.Ended() && birchPlays.Ended());
     EXPECT_NE(ashPlays.Won(), birchPlays.Won()) << "one winner";
+}
+
+TEST_F(RemoteCallBattle, AWardenMadeOverTheNetworkTakesItsOwnersWordOnItsHealthOnEveryBoard) {
+    constexpr auto kPath = "Test/NetWarden";
+    for (Game* game : {&ash, &birch}) {
+        game->engine.MakeCurrent();
+        Rooms::RegisterNetworkTemplate(kPath, NetWarden());
+    }
+    ash.engine.MakeCurrent();
+    GameObject* made = Rooms::Instantiate(kPath, {});
+    ASSERT_NE(made, nullptr);
+    const int view = made->Get<NetView>()->ViewId();
+    const auto life = [view](Game& game) {
+        game.engine.MakeCurrent();
+        NetView* found = NetView::Find(view);
+        return found ? found->Get<LifeSystemNet>().Get() : nullptr;
+    };
+    const auto call = [&](Game& game, float damage) {
+        life(game)->Get<NetView>()->Rpc("RPC_ReduceHealthBar", Rooms::Receivers::all, false, {damage});
+    };
+    Settle();
+    ASSERT_NE(life(birch), nullptr);
+    const float full = life(ash)->ennemyHealth;
+    ASSERT_GT(full, 0);
+
+    call(ash, full / 4);
+    call(birch, full);  // not Birch's to give
+    Settle();
+    for (Game* game : {&ash, &birch}) {
+        EXPECT_EQ(life(*game)->ennemyCurrentHealth, full * 3 / 4);
+        EXPECT_FALSE(life(*game)->ennemyIsDead);
+    }
+    call(ash, full);
+    Settle();
+    for (Game* game : {&ash, &birch}) {
+        EXPECT_TRUE(life(*game)->ennemyIsDead);
+        EXPECT_FALSE(life(*game)->gameObject().ActiveSelf()) << "its owner's word that it is gone reaches every board";
+    }
 }
 
 }  // namespace

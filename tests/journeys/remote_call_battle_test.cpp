@@ -182,6 +182,8 @@ TEST_F(RemoteCallBattle, TreesGrowRiseGoAndComeBackAfterARejoinAndTheBattleHasOn
     ExpectBothBoardsAgree();
     EXPECT_EQ(TreeAt(Board(birch), 1, {4, 10})->level, 1);
 
+    HoldTreeOver(birch, TreeCode::arrowTree, {10, 4});  // when the link goes
+    RunTogether({&ash, &birch}, kSettle);
     birch.NetDown();
     RunTogether({&ash, &birch}, 11);
     birch.NetUp();
@@ -193,7 +195,13 @@ TEST_F(RemoteCallBattle, TreesGrowRiseGoAndComeBackAfterARejoinAndTheBattleHasOn
             return watchdog && watchdog->Get<NetRoom>()->isReconnect == 1;
         },
         25));
+    birch.Release();
     RunTogether({&ash, &birch}, 5);
+    for (Game* game : {&ash, &birch}) {
+        game->engine.MakeCurrent();
+        EXPECT_TRUE(std::ranges::all_of(FindAllByType<SelectPlace>(), &SelectPlace::locked))
+            << "a preview whose drag the lost link ended is left on no board";
+    }
     const BoardReading rejoined = Board(birch);
     ASSERT_NE(TreeAt(rejoined, 1, {4, 10}), nullptr) << "a tree grown before the rejoin is there after it";
     EXPECT_EQ(TreeAt(rejoined, 1, {4, 10})->level, 1);

@@ -62,7 +62,7 @@ void AimAndShoot::Detect() {
     if (!ennemyGO) {
         if (endAttack || !towerData->melee) AnimationControl("Idle", true, 1);
     } else if (towerData->canAttackAir || !ennemyGO->Get<CreepStats>()->ennemyData->flyingUnit) {
-        if (RemoteCalls()) return CallShot(*ennemyGO);
+        if (RemoteCalls() && theNetView) return CallShot(*ennemyGO);
         if (!RoomEvents()) return Shoot();
         if (multiSpawn->IsMasterClient()) return AskMasterShoot(*ennemyGO);
         if (endAttack) AnimationControl("Idle", true, 1);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/building/tree_placer.h"
+#include "battle/building/ui_confirm.h"
 #include "battle/layers.h"
 #include "battle/player_info.h"
 #include "battle/trees/aim_and_shoot.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr float kFarthest = 50;  // world units: no tree stands farther from its ground's origin
 constexpr int kPreviewOrder = 888;
 constexpr Color kPreviewTint{1, 1, 1, 0.8f};
+constexpr float kLeftOverSeconds = 1;
 
 }  // namespace
 
@@ -79,6 +82,21 @@ void NetTree::Awake() {
     });
 }
 
+void NetTree::Start() {
+    if (Mine()) StartRoutine(ForgetIfLeftOver());
+}
+
+// A preview that the room makes again after its owner's link went in the middle of a drag is nobody's to place.
+Routine NetTree::ForgetIfLeftOver() {
+    co_await Seconds(kLeftOverSeconds);
+    const SelectPlace& tree = *Get<SelectPlace>();
+    const Ref<TreePlacer> placer = tree.myGroundGo ? tree.myGroundGo->GetInChildren<TreePlacer>() : nullptr;
+    const Ref<UIconfirm> confirm = FindByType<UIconfirm>();
+    const bool inHand = (placer && placer->treeUnderConstruction.Get() == &gameObject()) ||
+                        (confirm && confirm->selectedTower.Get() == &gameObject());
+    if (!tree.locked && !inHand) Remove(gameObject());
+}
+
 // While its owner places it, the other board sees it move.
 void NetTree::LateUpdate() {
     if (!Get<SelectPlace>()->locked && Mine() && told_ != gameObject().LocalPosition()) Tell(false);
@@ -104,6 +122,13 @@ void NetTree::Grow() {
     if (tree.locked) return;
     tree.TakeRoot();
     gameObject().SetLayer(Layer::kObstacle);
+}
+
+void NetTree::SetAllShooting(bool shooting) {
+    for (const NetTree* tree : FindAllByType<NetTree>()) {
+        AimAndShoot* weapon = tree->Get<AimAndShoot>();
+        if (weapon && tree->Get<SelectPlace>()->locked) weapon->SetEnabled(shooting);
+    }
 }
 
 void NetTree::Remove(GameObject& tree) {

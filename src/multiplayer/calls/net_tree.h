@@ -24,10 +24,14 @@ public:
     void Grow();
     // A tree made over the network goes from every board, any other from this one.
     static void Remove(GameObject& tree);
+    // Every grown one of the battle holds its fire, or fires again.
+    static void SetAllShooting(bool shooting);
 
 private:
     void Awake() override;
+    void Start() override;
     void LateUpdate() override;
+    Routine ForgetIfLeftOver();
     bool Mine() const;
     void Tell(bool buffered);
     void RPC_SetTreePlace(Vec2 place);

@@ -12,6 +12,7 @@
 #include "battle/wardens/life_system.h"
 #include "battle/wardens/spawn.h"
 #include "battle/wardens/spawn_master.h"
+#include "multiplayer/calls/net_tree.h"
 #include "multiplayer/events/batch_numbering.h"
 #include "multiplayer/events/entitlement.h"
 #include "multiplayer/events/net_content.h"
@@ -400,11 +401,13 @@ void MultiSpawn::OnNetEvent_OkShoot(const Rooms::EventData& event) {
 
 // --- Freeze, and the positions that end it
 
+// Those of the remote-call mode too, which no event lists.
 void MultiSpawn::SetTreesShooting(std::vector<DefendingTreeList>& trees, bool shooting) {
     for (const DefendingTreeList& tree : trees) {
         if (AimAndShoot* weapon = tree.DefendingTrees ? tree.DefendingTrees->Get<AimAndShoot>() : nullptr)
             weapon->SetEnabled(shooting);
     }
+    NetTree::SetAllShooting(shooting);
 }
 
 namespace {

@@ -35,6 +35,9 @@ public:
     void Rpc(NetView& view, const std::string& method, Rooms::Receivers receivers, bool buffered,
              NetValues arguments) override;
     void OnRpc(NetView& view, const std::string& method, const Object* owner, NetView::Handler handler) override;
+    // Nothing is made over this room, and what is destroyed goes from the local board alone.
+    GameObject* Instantiate(const std::string&, Vec2) override { return nullptr; }
+    void Destroy(GameObject& object) override { ::Destroy(object); }
 
     // What the room would do with another's call on that view.
     void Hear(const NetView& view, const std::string& method, const NetValues& arguments, int sender);

@@ -1,7 +1,12 @@
 #include "battle/base/battle_result.h"
 
+#include "battle/player_info.h"
+#include "battle/time_elapsed.h"
 #include "frontend/tutorial/tutorial_manager.h"
+#include "multiplayer/events/multi_spawn.h"
 #include "opponent/bot_chat_noir.h"
+#include "opponent/bot_spawn.h"
+#include "platform/ui.h"
 #include "profile/account/authentificate.h"
 #include "profile/player_data.h"
 #include "profile/player_pref_save.h"
@@ -13,16 +18,28 @@ namespace {
 constexpr int kVictorySouls = 400;
 constexpr int kDefeatSouls = 100;
 
-void Record(bool won) {
+enum class Rules { base, olderBase };
+
+void Record(bool won, Rules rules = Rules::base) {
     if (BotChatNoir::Playing()) BotChatNoir::botChatNoir->BotStatsUpdater(BotChatNoir::botChatNoir->botName, !won);
-    if (FindByType<TutorialManager>()) return;
+    const bool older = rules == Rules::olderBase;
+    if (!older && FindByType<TutorialManager>()) return;
     PlayerDATA& profile = *PlayerDATA::playerData;
-    (won ? profile.win : profile.lost) = true;
     const auto counter = won ? &PlayerDATA::victoryNumb : &PlayerDATA::defeatNumb;
     profile.Store(counter, profile.*counter + 1);
+    if (older && !won) profile.Store(&PlayerDATA::treeQty, std::max(profile.treeQty - 1, 0));
+    const bool onTheBoard = !older || !won || PlayerInfo::playerInfo->groundType == GroundType::full;
+    if (onTheBoard) (won ? profile.win : profile.lost) = true;
     profile.Store(&PlayerDATA::soulQty, profile.soulQty + (won ? kVictorySouls : kDefeatSouls));
-    PlayerDATA::UpdateLeaderboard("FullGroundLeaderboard", Authentificate::authentificate->UserName,
-                                  profile.victoryNumb, profile.defeatNumb);
+    if (onTheBoard)
+        PlayerDATA::UpdateLeaderboard("FullGroundLeaderboard", Authentificate::authentificate->UserName,
+                                      profile.victoryNumb, profile.defeatNumb);
+}
+
+void Write(GameObject& panel, std::string_view label, const std::string& text) {
+    for (const Ref<Label>& found : panel.GetAllInChildren<Label>(Among::all)) {
+        if (found->gameObject().Name() == label) found->text = text;
+    }
 }
 
 }  // namespace
@@ -34,6 +51,26 @@ void BattleResult::AddVictory() {
 void BattleResult::AddDefeat() {
     GameServices::gameServices->Quest(QuestName::strongMotherTree).scoreToPost = 0;
     Record(false);
+}
+
+void BattleResult::AddVictoryNet() {
+    Record(true, Rules::olderBase);
+}
+
+void BattleResult::AddDefeatNet() {
+    GameServices::gameServices->Quest(QuestName::strongMotherTree).scoreToPost = 0;
+    Record(false, Rules::olderBase);
+}
+
+void BattleResult::WriteStats(GameObject& panel, int sent) {
+    Write(panel, "Warden sent.txt", Text(sent));
+    const Ref<MultiSpawn> events = FindByType<MultiSpawn>();
+    int received = events ? events->opponentTotalSent : 0;
+    if (BotChatNoir::Playing() && BotChatNoir::botChatNoir->botSpawn)
+        received = BotChatNoir::botChatNoir->botSpawn->totalWardenSent;
+    Write(panel, "Warden receive.txt", Text(received));
+    const Ref<TimeElapsed> clock = FindByType<TimeElapsed>();
+    Write(panel, "gameDuration.txt", clock ? clock->tempTimer() : "");
 }
 
 void BattleResult::NewAchievement() {

@@ -30,11 +30,15 @@ constexpr float kEndCameraSize = 13;
 constexpr auto kLostLifeCall = "RPC_ReduceHealthBar";
 constexpr auto kFallCall = "RPC_BaseHasFallen";
 
-WatchEnnemyBase& Watch() {
+}  // namespace
+
+WatchEnnemyBase& ZivozudLife::Watch() {
     return *PlayerInfo::Ui(WatchEnnemyBase::kObjectName).Get<WatchEnnemyBase>();
 }
 
-}  // namespace
+bool ZivozudLife::Online() const {
+    return MultiSpawn::Drives(multiSpawn);
+}
 
 void ZivozudLife::Start() {
     if (!opponentZivozud) opponentZivozud = PlayerInfo::playerInfo->myOpponentZivozudLife;
@@ -64,7 +68,7 @@ void ZivozudLife::SetLives(float lives) {
 void ZivozudLife::OnTriggerEnter(Collider& other) {
     if (other.gameObject().Layer() != Layer::OfWardens(OpponentOf(ownerID))) return;
     LifeSystem& warden = *other.gameObject().GetInChildren<LifeSystem>();
-    if (!MultiSpawn::Drives(multiSpawn)) {
+    if (!Online()) {
         warden.Remove();
         return ReduceHealthBar();
     }
@@ -127,7 +131,7 @@ Routine ZivozudLife::WaitTime() {
 // Online both bases may run out within the time a message takes, each on its owner's board: the master's board
 // saw one of them first, and its word decides which base has fallen, on both boards.
 void ZivozudLife::Falls() {
-    if (!MultiSpawn::Drives(multiSpawn) || !theNetView) return Fall();
+    if (!Online() || !theNetView) return Fall();
     if (!multiSpawn->link->IsMasterClient()) return;
     const ZivozudLife* other = OtherBase();
     const float winnerLives = other ? other->ennemyCurrentHealth : 0;
@@ -150,7 +154,7 @@ ZivozudLife* ZivozudLife::OtherBase() const {
 
 void ZivozudLife::Fall() {
     ennemyIsDead = PlayerInfo::playerInfo->battleEnded = true;
-    AimAndShoot::SetAllEnabled(false);
+    StopAtFall();
     UIclose::CloseTreePanel();
     objectToDestroy->Play(0, "Die", false);
     audioSource->PlayOneShot(deathClip);
@@ -180,6 +184,10 @@ Routine ZivozudLife::WaitCameraMove(Vec2 from) {
         camera->orthographicSize = Lerp(size, kEndCameraSize, move.Fraction());
         co_await NextFrame();
     }
+}
+
+void ZivozudLife::StopAtFall() {
+    AimAndShoot::SetAllEnabled(false);
 }
 
 void ZivozudLife::Update() {

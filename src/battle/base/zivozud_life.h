@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 
 class MultiSpawn;
+class WatchEnnemyBase;
 
 // A side's base. Each warden that reaches it costs one life; when a base has none left the local player's ends the
 // battle, and has its result shown and written once.
@@ -42,20 +43,29 @@ public:
     // The master's word that this base has fallen, with the other's lives as the master knew them.
     void RPC_BaseHasFallen(float winnerLives);
 
+protected:
+    void Update() override;
+    bool EndsTheBattle() const { return !IA && !bot; }
+    // The room's events drive it: online, and the computer does not play.
+    bool Online() const;
+    virtual void GetOpponentLife();
+    virtual void myDeathTrack();
+    // At the fall: every tree of the battle stops.
+    virtual void StopAtFall();
+    void ShowDefeatOnce();
+    static WatchEnnemyBase& Watch();
+
+    bool stopUpdate = false;  // the result has been dealt with
+
 private:
     void Start() override;
-    void Update() override;
     void OnTriggerEnter(Collider& other) override;
-    bool EndsTheBattle() const { return !IA && !bot; }
     void LoseLifeTo(float lives);
     void FeelTheLoss();
     void TellLostLife();
     void Falls();
     ZivozudLife* OtherBase() const;
     void Fall();
-    void GetOpponentLife();
-    void myDeathTrack();
-    void ShowDefeatOnce();
     Routine FadeText();
     Routine WaitTime();
     Routine Lose();
@@ -64,6 +74,5 @@ private:
     Ref<AudioSource> audioSource;
     Ref<NetView> theNetView;
     bool canPlaySound = true;
-    bool stopUpdate = false;  // the result has been dealt with
     bool defeatShown_ = false;
 };

@@ -10,6 +10,8 @@
 #include "battle/trees/aim_and_shoot.h"
 #include "battle/trees/select_place.h"
 #include "battle/watch_ennemy_base.h"
+#include "multiplayer/calls/net_tree.h"
+#include "multiplayer/events/multi_spawn.h"
 #include "platform/input.h"
 #include "platform/log.h"
 
@@ -97,8 +99,10 @@ void ChooseTower::ConfirmTower() {
 
     GameObject& ground = *PlayerInfo::playerInfo->myGroundParent;
     TreePlacer& placer = *ground.GetInChildren<TreePlacer>();
+    GameObject* made = MakePreview(ground);
+    if (!made) return Log::Warning("ChooseTower: no preview can be made now");
+    GameObject& tree = *made;
     placer.mapGridVorl->enableGridSprite(true, true);
-    GameObject& tree = MakePreview(ground);
     placer.Snap(tree, {});
     Log::Info("Passing Treeplacer : tree is ", tree.Name(), "for ", ground.Name());
     placer.treeUnderConstruction = tree;
@@ -108,12 +112,19 @@ void ChooseTower::ConfirmTower() {
     cancel.mapGridVorl = placer.mapGridVorl;
 }
 
-GameObject& ChooseTower::MakePreview(GameObject& ground) const {
-    const Vec2 start = ground.Position() + Vec2{startOffsetX, startOffsetY};
-    GameObject& tree = Instantiate(towerData->itemGO, start, 0, ground.FindBelow("-TowerPlayer-"));
+GameObject* ChooseTower::MakePreview(GameObject& ground) const {
+    const Vec2 start{startOffsetX, startOffsetY};
+    const bool remoteCalls = MultiSpawn::RemoteCalls(useNetwork, method2, multiSpawn);
+    GameObject* made =
+        remoteCalls ? multiSpawn->link->Instantiate(NetTree::PathOf(towerData->itemGO), start)
+                    : &Instantiate(towerData->itemGO, ground.Position() + start, 0, ground.FindBelow("-TowerPlayer-"));
+    if (!made) return nullptr;
+    GameObject& tree = *made;
     SelectPlace& place = *tree.Get<SelectPlace>();
-    place.ownerId = playerNumb;
+    if (!remoteCalls) place.ownerId = playerNumb;  // else the network's owner
     place.myGroundGo = ground;
+    place.useNetwork = useNetwork && MultiSpawn::Drives(multiSpawn);
+    place.methode2 = method2;
     place.towerGridVorl->gridRefId = playerNumb;
     place.towerGridVorl->enableGridSprite(true, true);
 
@@ -124,5 +135,5 @@ GameObject& ChooseTower::MakePreview(GameObject& ground) const {
     tree.Add<LineCircleRenderer>().ShowRange(!towerData->passive, towerData->towerLvlData[0].range,
                                              tree.LocalScale().x);
     if (!towerData->passive) tree.Get<AimAndShoot>()->SetEnabled(false);
-    return tree;
+    return &tree;
 }

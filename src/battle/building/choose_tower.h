@@ -3,6 +3,8 @@
 #include "platform/ui.h"
 #include "profile/cards/item_data.h"
 
+class MultiSpawn;
+
 // A tree card. Held, it shows what the tree does; dragged upward, it puts a preview of the tree under the pointer.
 class ChooseTower : public Component, public PointerListener {
 public:
@@ -12,6 +14,11 @@ public:
     float startOffsetX = 0;
     float startOffsetY = 0;
     Ref<GameObject> panelZoom;
+    // Online; with `method2` in the room-event mode, without in the remote-call mode, where the preview is made on
+    // every board.
+    bool useNetwork = false;
+    bool method2 = false;
+    Ref<MultiSpawn> multiSpawn;
 
     bool chooseTowerClick = false;  // a preview has been made from this card
 
@@ -27,7 +34,8 @@ private:
     void HoldClickManager();
     void EndHold();
     void FillZoom() const;
-    GameObject& MakePreview(GameObject& ground) const;
+    // Null when the network cannot make it now.
+    GameObject* MakePreview(GameObject& ground) const;
 
     bool buttonPressed = false;
     bool clicking = false;  // the hold is being timed

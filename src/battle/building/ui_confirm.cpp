@@ -12,6 +12,7 @@
 #include "frontend/audio/master_source.h"
 #include "frontend/text/system_info_txt.h"
 #include "frontend/tutorial/tutorial_manager.h"
+#include "multiplayer/calls/net_tree.h"
 #include "multiplayer/events/batch_numbering.h"
 #include "multiplayer/events/multi_spawn.h"
 #include "platform/log.h"
@@ -29,6 +30,14 @@ void UIconfirm::Start() {
     pathShower->OnEventBlocking.Subscribe(this, &UIconfirm::EL_OnEventPathBlocked);
 }
 
+bool UIconfirm::RoomEvents() const {
+    return MultiSpawn::RoomEvents(useNetwork, methode2, multiSpawn);
+}
+
+bool UIconfirm::RemoteCalls() const {
+    return MultiSpawn::RemoteCalls(useNetwork, methode2, multiSpawn) && theNetView;
+}
+
 void UIconfirm::GetTowerCurrentSelection(GameObject& selectedTower_i, const ItemData* towerData_i) {
     selectedTower = selectedTower_i;
     towerData = towerData_i;
@@ -39,7 +48,7 @@ void UIconfirm::OnClickConfirm() {
     if (PlayerInfo::playerInfo->battleEnded) return DropPreview();
     audioSource->PlayOneShot(UIclic);
     const Footing footing = Footing::Under(*selectedTower, PlayerInfo::playerInfo->ownerId);
-    const bool outOfIds = MultiSpawn::Drives(multiSpawn) && treeCount >= BatchNumbering::kLargestCount;
+    const bool outOfIds = RoomEvents() && treeCount >= BatchNumbering::kLargestCount;
     if (!footing.Buildable() || pathShower->pathIsBlocking || outOfIds) {
         Log::Info("Impossible to build here : DT On ground =", footing.cells,
                   "/4 boxes with numbCollisionOn =", footing.numbCollisionOn);
@@ -55,8 +64,12 @@ void UIconfirm::Grow(GameObject& tree) {
     UIconfirmClick = true;
     tree.Get<SystemInfoTxt>()->UpdateText(Text('-', towerData->towerLvlData[0].Cost));
     tree.Get<SelectPlace>()->TakeRoot();
-    tree.SetLayer(Layer::kLocalTree);
-    tree.GetInChildren<SpriteRenderer>()->gameObject().SetLayer(Layer::kObstacle);
+    if (RemoteCalls() && tree.Get<NetTree>()) {
+        CallEveryBoard(tree);
+    } else {
+        tree.SetLayer(Layer::kLocalTree);
+        tree.GetInChildren<SpriteRenderer>()->gameObject().SetLayer(Layer::kObstacle);
+    }
     Pathfinding::Scan({Graph::kMine, Graph::kMineWithPreview});
     Vorlanth::GridVorlManager::ScanVorlGrid(PlayerInfo::playerInfo->ownerId, true);
 
@@ -65,7 +78,7 @@ void UIconfirm::Grow(GameObject& tree) {
     if (warAchievement && WarAchievement::CountsBuilding()) {
         warAchievement->AddToTrees(static_cast<int>(towerData->treecode));
     }
-    if (MultiSpawn::Drives(multiSpawn)) Announce(tree);
+    if (RoomEvents()) Announce(tree);
     mapGridVorl->enableGridSprite(false, true);
     pathShower->GetAnticheatPath(tree);
     pathShower->ShowPath(false);
@@ -78,6 +91,7 @@ void UIconfirm::Announce(GameObject& tree) {
     const int bonusDmg = DTdatasEvolution::dTdatasEvolution ? DTdatasEvolution::dTdatasEvolution->BonusDamage(code) : 0;
     if (!towerData->passive) {
         AimAndShoot& weapon = *tree.Get<AimAndShoot>();
+        weapon.useNetwork = weapon.method2 = true;
         weapon.bonusDmg = bonusDmg;
         weapon.multiSpawn = multiSpawn;
     }
@@ -89,13 +103,23 @@ void UIconfirm::Announce(GameObject& tree) {
     multiSpawn->RE_IwantToGrow(owner, code, place.treeId, {at.x, at.y, 0}, tree, bonusDmg);
 }
 
+// Where it stands first, so that a board that joins later has it there before it grows; every board then grows it
+// and walks its wardens round it. No event tells of it: the network has made it everywhere already.
+void UIconfirm::CallEveryBoard(GameObject& tree) {
+    tree.Get<NetTree>()->Settle();
+    RoomLink& link = *multiSpawn->link;
+    link.Rpc(*theNetView, "RPC_changeTreeLayer", Rooms::Receivers::all, true,
+             {std::int32_t{tree.Get<NetView>()->ViewId()}});
+    link.Rpc(*theNetView, "RPC_UpdateAstar", Rooms::Receivers::all, true, {});
+}
+
 void UIconfirm::DestroyDT() {
     SayNo();
     DropPreview();
 }
 
 void UIconfirm::DropPreview() {
-    Destroy(std::exchange(selectedTower, nullptr));
+    if (const Ref<GameObject> tree = std::exchange(selectedTower, nullptr)) NetTree::Remove(*tree);
     mapGridVorl->enableGridSprite(false, true);
     pathShower->ShowPath(false);
 }
@@ -110,5 +134,5 @@ void UIconfirm::EL_OnEventPathBlocked(const SelectPlace& removed) {
     Log::Info("UIConfirm : Double check has detected a potential blocked path");
     SayNo();
     sparthenUI->Refund(removed.towerData->towerLvlData[0].Cost);
-    if (MultiSpawn::Drives(multiSpawn) && removed.treeId != 0) multiSpawn->RE_IwantToTrash(removed.treeId);
+    if (RoomEvents() && removed.treeId != 0) multiSpawn->RE_IwantToTrash(removed.treeId);
 }

@@ -18,9 +18,13 @@ public:
     AudioClip cantBuildhere;
     bool sendAnalytics = false;  // reports each build as a step of the tutorial
     Ref<WarAchievement> warAchievement;
-    Ref<MultiSpawn> multiSpawn;  // online: each grown tree is told to the other board, under an id
-    int treeCount = 0;           // trees grown online: the counts in their ids
-    Ref<NetView> theNetView;     // online: the local ground anchor's, through which every board rescans its paths
+    // Online. With `methode2`, the room-event mode: each grown tree is told to the other board, under an id. Without,
+    // the remote-call mode: the tree is on every board already, and the anchor's calls have it grow there.
+    bool useNetwork = false;
+    bool methode2 = false;
+    Ref<MultiSpawn> multiSpawn;
+    int treeCount = 0;        // trees grown in the room-event mode: the counts in their ids
+    Ref<NetView> theNetView;  // online: the local ground anchor's, through which every board rescans its paths
 
     Ref<GameObject> selectedTower;  // still the built tree after a build
     bool UIconfirmClick = false;    // a tree has been built; the tutorial clears it
@@ -34,7 +38,10 @@ public:
 private:
     void Start() override;
     void Grow(GameObject& tree);
+    bool RoomEvents() const;
+    bool RemoteCalls() const;
     void Announce(GameObject& tree);
+    void CallEveryBoard(GameObject& tree);
     void DropPreview();
     void SayNo();
     void EL_OnEventPathBlocked(const SelectPlace& removed);

@@ -5,6 +5,7 @@
 #include "battle/layers.h"
 #include "battle/player_info.h"
 #include "battle/trees/select_place.h"
+#include "multiplayer/calls/net_tree.h"
 #include "platform/log.h"
 #include "platform/skeleton.h"
 
@@ -120,7 +121,7 @@ Routine PathShower::LateVerif(Ref<GameObject> built) {
 void PathShower::AntiChatnoir(GameObject& built) {
     pathIsBlocking = true;
     const SelectPlace& tree = *built.Get<SelectPlace>();
-    Destroy(built);
+    NetTree::Remove(built);
     Pathfinding::Scan({Graph::kMine, Graph::kMineWithPreview});
     Vorlanth::GridVorlManager::ScanVorlGrid(PlayerInfo::playerInfo->ownerId, true);
     Log::Info("PathShower => Cheat succesfully removed");

@@ -5,6 +5,7 @@
 #include "battle/player_info.h"
 #include "battle/trees/select_place.h"
 #include "frontend/audio/audio_manager.h"
+#include "multiplayer/calls/net_tree.h"
 #include "multiplayer/events/multi_spawn.h"
 #include "platform/ui.h"
 
@@ -17,9 +18,9 @@ void UItrash::TowerToDestroy() {
     if (!selectedTower) return;
     AudioManager::audioManager->PlayThisAudioClip(trashSound, 1);
     if (const SelectPlace& tree = *selectedTower->Get<SelectPlace>();
-        MultiSpawn::Drives(multiSpawn) && tree.locked && tree.treeId != 0)
+        MultiSpawn::RoomEvents(useNetwork, method2, multiSpawn) && tree.locked && tree.treeId != 0)
         multiSpawn->RE_IwantToTrash(tree.treeId);
-    Destroy(selectedTower);
+    NetTree::Remove(*selectedTower);
     Pathfinding::ScanAll();
     Vorlanth::GridVorlManager::ScanVorlGrid(PlayerInfo::playerInfo->ownerId, true);
     mapGridVorl->enableGridSprite(false, true);

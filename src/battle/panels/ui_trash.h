@@ -12,8 +12,12 @@ public:
 
     Ref<GameObject> selectedTower;
     Ref<GridVorl> mapGridVorl;
-    Ref<MultiSpawn> multiSpawn;  // online: a grown tree goes from the other board too
-    bool uitrashclic = false;    // a tree has been removed; the tutorial clears it
+    // Online: a grown tree goes from the other board too, in the room-event mode (`method2`) through its event, in
+    // the remote-call mode through the network that made it.
+    bool useNetwork = false;
+    bool method2 = false;
+    Ref<MultiSpawn> multiSpawn;
+    bool uitrashclic = false;  // a tree has been removed; the tutorial clears it
 
     void TowerToDestroy();
 

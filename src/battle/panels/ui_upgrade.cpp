@@ -7,6 +7,7 @@
 #include "battle/trees/select_place.h"
 #include "frontend/audio/audio_manager.h"
 #include "multiplayer/events/multi_spawn.h"
+#include "multiplayer/watchdog/tree_re_spawn.h"
 #include "platform/text_format.h"
 #include "services/war_achievement.h"
 
@@ -45,10 +46,25 @@ void UIUpgrade::PayAndUpgrade() {
     if (towerCurrentLvl == 0) upgradeClick = true;
     SelectPlace& tree = *selectedTower->Get<SelectPlace>();
     tree.SetLevel(++towerCurrentLvl);
-    if (MultiSpawn::Drives(multiSpawn) && tree.treeId != 0) multiSpawn->RE_Upgrade(tree.treeId, towerCurrentLvl);
+    TellOtherBoard(tree);
     Instantiate(upgradeCircle, selectedTower->Position()).Add<AnimAutoKill>();
     AudioManager::audioManager->PlayThisAudioClip(upgradeSound, 1);
     if (warAchievement && WarAchievement::CountsBuilding()) warAchievement->UpgradeCounter();
+}
+
+void UIUpgrade::TellOtherBoard(const SelectPlace& tree) const {
+    const NetView* view = tree.Get<NetView>();
+    if (const Ref<TreeReSpawn> cache = FindByType<TreeReSpawn>(); cache && view) {
+        for (TreeStatsCache& entry : cache->treeStatsCacheList) {
+            if (entry.dTnetViewID == view->ViewId()) entry.dTlvl = towerCurrentLvl;
+        }
+    }
+    if (MultiSpawn::RoomEvents(useNetwork, method2, multiSpawn) && tree.treeId != 0)
+        return multiSpawn->RE_Upgrade(tree.treeId, towerCurrentLvl);
+    if (MultiSpawn::RemoteCalls(useNetwork, method2, multiSpawn) && view && theNetView) {
+        multiSpawn->link->Rpc(*theNetView, "RPC_UpdateTree", Rooms::Receivers::all, true,
+                              {std::int32_t{view->ViewId()}, Text("Lvl", towerCurrentLvl + 1)});
+    }
 }
 
 void UIUpgrade::UnshowRange() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/rooms.h"
 #include "platform/ui.h"
 #include "profile/cards/item_data.h"
 
 class MultiSpawn;
+class SelectPlace;
 class WarAchievement;
 
 // The tree panel's upgrade button.
@@ -14,7 +16,12 @@ public:
     Template upgradeCircle;
     AudioClip upgradeSound;
     Ref<WarAchievement> warAchievement;
-    Ref<MultiSpawn> multiSpawn;  // online: the other board's copy takes the level too
+    // Online: the other board's copy takes the level too, in the room-event mode (`method2`) through its event, in
+    // the remote-call mode through the call of the local anchor's view.
+    bool useNetwork = false;
+    bool method2 = false;
+    Ref<MultiSpawn> multiSpawn;
+    Ref<NetView> theNetView;
 
     Ref<GameObject> selectedTower;
     bool upgradeClick = false;                   // a tree has had its first upgrade
@@ -29,6 +36,7 @@ private:
     void Start() override;
     bool AtTopLevel() const;  // a passive tree is always there
     void PayAndUpgrade();
+    void TellOtherBoard(const SelectPlace& tree) const;
 
     const ItemData* towerData = nullptr;
     int towerCurrentLvl = 0;

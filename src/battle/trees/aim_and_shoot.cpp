@@ -7,13 +7,24 @@
 #include "battle/wardens/life_system.h"
 #include "frontend/audio/audio_manager.h"
 #include "multiplayer/events/multi_spawn.h"
+#include "multiplayer/events/net_content.h"
+#include "platform/log.h"
 
 namespace {
 
 constexpr float kShotVolume = 0.8f;
 constexpr float kMeleeBreath = 0.2f;
+constexpr auto kShotCall = "Rpc_AimAndShoot";
 
 }  // namespace
+
+bool AimAndShoot::RoomEvents() const {
+    return MultiSpawn::RoomEvents(useNetwork, method2, multiSpawn);
+}
+
+bool AimAndShoot::RemoteCalls() const {
+    return MultiSpawn::RemoteCalls(useNetwork, method2, multiSpawn);
+}
 
 void AimAndShoot::Start() {
     ownerID = gameObject().GetInParent<SelectPlace>()->ownerId;
@@ -25,6 +36,7 @@ void AimAndShoot::Start() {
     skeleton_->onEvent.Subscribe(this,
                                  [this](const std::string& event) { endAttack = endAttack || event == "endAttack"; });
     skeleton_->Play(0, "Grow", false);
+    if (RemoteCalls()) ListenToOwner();
     playAtStart ? StartRoutine(WaitGrow(skeleton_->Duration("Grow"))) : BeginWatching();
 }
 
@@ -50,10 +62,43 @@ void AimAndShoot::Detect() {
     if (!ennemyGO) {
         if (endAttack || !towerData->melee) AnimationControl("Idle", true, 1);
     } else if (towerData->canAttackAir || !ennemyGO->Get<CreepStats>()->ennemyData->flyingUnit) {
-        if (!MultiSpawn::Drives(multiSpawn)) return Shoot();
+        if (RemoteCalls() && theNetView) return CallShot(*ennemyGO);
+        if (!RoomEvents()) return Shoot();
         if (multiSpawn->IsMasterClient()) return AskMasterShoot(*ennemyGO);
         if (endAttack) AnimationControl("Idle", true, 1);
     }
+}
+
+// The tree's ground is the same on both boards, and so is a point of it.
+const GameObject& AimAndShoot::Ground() const {
+    return *gameObject().GetInParent<SelectPlace>()->myGroundGo;
+}
+
+// Only when it can shoot, so that the owner's cool-down paces the calls; every board rests on its own.
+void AimAndShoot::CallShot(const GameObject& warden) {
+    if (!canShoot) return Rest();
+    if (theNetView->OwnerActor() != multiSpawn->link->LocalActor()) return;
+    const Vec2 at = Ground().ToWorld().Inverse() * warden.Position();
+    multiSpawn->link->Rpc(*theNetView, kShotCall, Rooms::Receivers::all, false, {Vec3{at.x, at.y, 0}});
+}
+
+void AimAndShoot::ListenToOwner() {
+    theNetView = Get<NetView>();
+    multiSpawn->link->OnRpc(
+        *theNetView, kShotCall, this, [this](const NetValues& arguments, const Rooms::Player& sender) {
+            const auto point = ReadContent<Vec3>(arguments);
+            if (!point || sender.actorNumber != theNetView->OwnerActor())
+                return Log::Warning("AimAndShoot: a shot from player ", sender.actorNumber, " is ignored");
+            if (Enabled()) Rpc_AimAndShoot({std::get<0>(*point).x, std::get<0>(*point).y});
+        });
+}
+
+// The missile flies to the called point, or homes on the warden that this board's tree sees.
+void AimAndShoot::Rpc_AimAndShoot(Vec2 targetNet_i) {
+    if (!canShoot) return Rest();
+    if (towerData->missileSound) AudioManager::audioManager->PlayThisAudioClip(towerData->missileSound, kShotVolume);
+    StartRoutine(Cooldown());
+    Attack(ennemyGO.Get(), Ground().ToWorld() * targetNet_i, 0);
 }
 
 // The master plays its own order only when it comes back through the room, as the other board does.
@@ -67,7 +112,7 @@ void AimAndShoot::AskMasterShoot(GameObject& warden) {
 void AimAndShoot::ShootOnEvent(GameObject& wardenToShoot) {
     if (!canDetect) return;
     if (towerData->missileSound) AudioManager::audioManager->PlayThisAudioClip(towerData->missileSound, kShotVolume);
-    Attack(wardenToShoot);
+    Attack(&wardenToShoot, wardenToShoot.Position(), bonusDmg);
 }
 
 void AimAndShoot::Shoot() {
@@ -75,32 +120,31 @@ void AimAndShoot::Shoot() {
     if (!canShoot) return Rest();
     if (towerData->missileSound) AudioManager::audioManager->PlayThisAudioClip(towerData->missileSound, kShotVolume);
     StartRoutine(Cooldown());
-    Attack(*ennemyGO);
+    Attack(ennemyGO.Get(), ennemyGO->Position(), bonusDmg);
 }
 
-void AimAndShoot::Attack(GameObject& warden) {
+void AimAndShoot::Attack(GameObject* target, Vec2 aim, int bonus) {
     endAttack = false;
     AnimationControl("Attacking", false, 1);
     if (towerData->melee) {
         for (int blade = 0; blade <= TowerCurrentLvl; ++blade)
-            weapon.at(blade)->UpdateTowerData(TowerCurrentLvl, bonusDmg);
+            weapon.at(blade)->UpdateTowerData(TowerCurrentLvl, bonus);
         StartRoutine(SaberTreeAttackRotation(weapon.front()->gameObject().Parent()));
         return;
     }
-    const float angle = (warden.Position() - gameObject().Position()).Angle() - 90;
+    const float angle = (aim - gameObject().Position()).Angle() - 90;
     rootRotation->SetRotation(angle);
-    Launch(warden, angle);
+    Launch(target, aim, angle, bonus);
 }
 
-void AimAndShoot::Launch(GameObject& warden, float angle) {
+void AimAndShoot::Launch(GameObject* target, Vec2 aim, float angle, int bonus) {
     GameObject& missile = Instantiate(Row().missile, gameObject().Position(), angle);
     missile.SetTag(Tag::OfWeapons(ownerID));
     bulletStat& carrier = *missile.Get<bulletStat>();
     carrier.towerData = towerData;
-    carrier.target = warden;
-    carrier.UpdateTowerData(TowerCurrentLvl, bonusDmg);
-    if (!towerData->weaponFollowUnit)
-        StartRoutine(impactSpeed(missile, missile.Position(), warden.Position(), Row().missileSpeed));
+    carrier.target = target;
+    carrier.UpdateTowerData(TowerCurrentLvl, bonus);
+    if (!towerData->weaponFollowUnit) StartRoutine(impactSpeed(missile, missile.Position(), aim, Row().missileSpeed));
 }
 
 // Between two attacks the blades hurt nobody.

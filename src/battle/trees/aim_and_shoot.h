@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics.h"
+#include "platform/rooms.h"
 #include "platform/skeleton.h"
 #include "profile/cards/item_data.h"
 
@@ -16,15 +17,21 @@ public:
     bool playAtStart = true;  // it grows before it watches
 
     int TowerCurrentLvl = 0;
-    int bonusDmg = 0;
+    int bonusDmg = 0;  // not in the remote-call mode
     bool shootAllowed = true;
-    // Online: the master client's board alone picks targets, and every board plays the shots it orders.
+    // Online. With `method2`, the room-event mode: the master client's board alone picks targets, and every board
+    // plays the shots that it orders. Without, the remote-call mode: the owner's board picks them, and calls every
+    // board, its own too, to shoot.
+    bool useNetwork = false;
+    bool method2 = false;
     Ref<MultiSpawn> multiSpawn;
 
     void Detect();
     void Shoot();
     // A shot that the master has ordered; its cool-down paces the orders.
     void ShootOnEvent(GameObject& wardenToShoot);
+    // A shot that the owner has called, at that point of the tree's ground, which each board paces itself.
+    void Rpc_AimAndShoot(Vec2 targetNet_i);
     void ShootStatus(bool shootAllowed_i) { shootAllowed = shootAllowed_i; }
     // The animation that is current is not restarted.
     void AnimationControl(std::string_view animationName, bool loop, float speedScale);
@@ -36,10 +43,15 @@ private:
     void Start() override;
     void Update() override;
     const TowerLvlData& Row() const { return towerData->towerLvlData.at(TowerCurrentLvl); }
-    void Attack(GameObject& warden);
-    void Launch(GameObject& warden, float angle);
+    bool RoomEvents() const;
+    bool RemoteCalls() const;
+    void ListenToOwner();
+    void Attack(GameObject* target, Vec2 aim, int bonus);
+    void Launch(GameObject* target, Vec2 aim, float angle, int bonus);
     void Rest();
     void AskMasterShoot(GameObject& warden);
+    void CallShot(const GameObject& warden);
+    const GameObject& Ground() const;
     void BeginWatching();
     Routine WaitGrow(float duration);
     Routine Cooldown();
@@ -47,6 +59,7 @@ private:
     Routine SaberTreeAttackRotation(Ref<GameObject> weaponRoot);
 
     Ref<Skeleton> skeleton_;
+    Ref<NetView> theNetView;              // the tree's own, in the remote-call mode
     std::vector<Ref<bulletStat>> weapon;  // a melee tree's blades
     int ownerID = 1;
     Ref<GameObject> ennemyGO;

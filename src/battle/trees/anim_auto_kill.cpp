@@ -1,6 +1,7 @@
 #include "battle/trees/anim_auto_kill.h"
 
 #include "frontend/audio/audio_manager.h"
+#include "platform/rooms.h"
 
 void AnimAutoKill::Start() {
     Skeleton& skeleton = *gameObject().GetInChildren<Skeleton>();
@@ -10,7 +11,11 @@ void AnimAutoKill::Start() {
 
 Routine AnimAutoKill::ImpactAnimation(float animationDuration) {
     co_await Seconds(animationDuration);
-    Destroy(gameObject());
+    if (useNetwork && Get<NetView>()) {
+        Rooms::Destroy(gameObject());
+    } else {
+        Destroy(gameObject());
+    }
 }
 
 void BulletImpactAnim::Start() {

@@ -8,6 +8,8 @@ class AnimAutoKill : public Component {
 public:
     explicit AnimAutoKill(std::string animation = "animation") : animation_(std::move(animation)) {}
 
+    bool useNetwork = false;  // made over the network: it goes from every board
+
 protected:
     void Start() override;
 

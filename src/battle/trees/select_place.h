@@ -13,6 +13,9 @@ public:
     AudioClip growingSound;
     bool AI = false;            // keeps the owner and ground that its creator gave it, instead of the local side's
     bool towerInQueue = false;  // ignores presses
+    // Online; with `methode2` in the room-event mode, without in the remote-call mode.
+    bool useNetwork = false;
+    bool methode2 = false;
 
     int ownerId = 1;
     Ref<GameObject> myGroundGo;

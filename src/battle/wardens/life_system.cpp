@@ -110,5 +110,14 @@ void LifeSystem::Remove() {
     if (spawnPrefabStruc->dead) return;
     ennemyIsDead = spawnPrefabStruc->dead = true;
     if (creepCounter) creepCounter->UpdateCurrentWarden(-1);
-    Destroy(objectToDestroy);
+    pooled ? objectToDestroy->SetActive(false) : Destroy(objectToDestroy);
+}
+
+void LifeSystem::Revive() {
+    ennemyIsDead = spawnPrefabStruc->dead = false;
+    decidedHealth_ = ennemyCurrentHealth = ennemyHealth;
+    healthBar->SetLocalScale({1, 1});
+    objectToDestroy->SetPosition(spawnPrefabStruc->instantPos);
+    objectToDestroy->SetActive(true);
+    if (creepCounter) creepCounter->UpdateCurrentWarden(1);
 }

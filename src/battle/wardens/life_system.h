@@ -35,6 +35,7 @@ public:
     std::shared_ptr<SpawnPrefabStruc> spawnPrefabStruc;
     Ref<CreepCounter> creepCounter;  // that counts it, if one does
     Ref<MultiSpawn> multiSpawn;      // online, where the master client decides its health and its death
+    bool pooled = false;             // its death only puts it away, for the test mode's pool to bring back
 
     float ennemyHealth = 0;  // at most
     float ennemyCurrentHealth = 0;
@@ -44,6 +45,8 @@ public:
     void ReduceHealthBar(float damage);
     // Takes it off the field without a death: no effect and no bounty.
     void Remove();
+    // Back at full health where it was released, as the pool brings it.
+    void Revive();
 
     // Online: the health that the master has decided, and the end that it or the base's owner has.
     void OnNetEvent_SetMyLife(float health);

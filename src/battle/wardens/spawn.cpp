@@ -8,7 +8,9 @@
 #include "frontend/audio/master_source.h"
 #include "multiplayer/events/batch_numbering.h"
 #include "multiplayer/events/multi_spawn.h"
+#include "multiplayer/setup/my_ground_player.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/skeleton.h"
 #include "platform/text_format.h"
 #include "profile/levels/warden_data_evolve.h"
@@ -75,7 +77,7 @@ void Spawn::Send() {
     if (numbToSpawnReal < 1 || initCoolDown || PlayerInfo::playerInfo->battleEnded) return;
 
     spawnSent = true;
-    if (multiSpawn) return SendThroughRoom(numbToSpawnReal);
+    if (useNetwork && multiSpawn) return SendThroughRoom(numbToSpawnReal);
     FindByType<SpawnMaster>()->AddToWardenQueue(numbToSpawnReal, PlayerInfo::playerInfo->ownerId,
                                                 ennemyData->wardenCode, bonusLife);
     StartRoutine(RiseFigure());
@@ -144,12 +146,59 @@ void Spawn::SpawnEnnemy() {
     }
     if (counter.currentWardenCount >= maxSpawnNumb || currentAvailableWarden < 1) return;
     if (!FindByType<Sparthen>()->CheckSparthen(static_cast<int>(ennemyData->creepCost), 0)) return;
+    const bool online = useNetwork && MultiSpawn::Drives(multiSpawn);
+    if (online && !method2) return;
+    if (online && usePoolMethod && wardenCount >= maxPoolSize) return ReuseFromPool();
     --currentAvailableWarden;
     spawnClick = true;
-    if (MultiSpawn::Drives(multiSpawn)) return SendThroughRoom(1);
+    if (online) return SendThroughRoom(1);
     FindByType<SpawnMaster>()->AddToWardenQueue(1, PlayerInfo::playerInfo->ownerId, ennemyData->wardenCode, bonusLife);
     audioSource->PlayOneShot(UIclic);
     StartRoutine(RiseFigure());
+}
+
+// The pool's first wardens went through the master like any, so both boards hold them; so they do when they come back.
+void Spawn::ReuseFromPool() {
+    const int me = PlayerInfo::playerInfo->ownerId;
+    const auto dead = std::ranges::find_if(spawnPrefabList, [me](const std::shared_ptr<SpawnPrefabStruc>& record) {
+        return record->dead && record->ownerId == me;
+    });
+    if (dead == spawnPrefabList.end()) return;
+    (*dead)->dead = false;  // it is not chosen twice
+    --currentAvailableWarden;
+    spawnClick = true;
+    FindByType<Sparthen>()->SpendSparthen(static_cast<int>(ennemyData->creepCost), static_cast<int>(ennemyData->income),
+                                          true);
+    audioSource->PlayOneShot(UIclic);
+    StartRoutine(RiseFigure());
+    poolQueue_.push_back((*dead)->wardenUniqueID);
+    if (!std::exchange(poolReleasing_, true)) StartRoutine(SpawnFromPool());
+}
+
+Routine Spawn::SpawnFromPool() {
+    while (!poolQueue_.empty()) {
+        co_await Seconds(SendQueue::kSpacingSeconds);
+        multiSpawn->RE_IwantToUsePool(ennemyData->wardenCode, poolQueue_.front(), PlayerInfo::playerInfo->ownerId);
+        poolQueue_.pop_front();
+    }
+    poolReleasing_ = false;
+}
+
+LifeSystem* Spawn::SpawnPoolSynchronized(int ownerID_i, int wardenUniqueID_i) {
+    const auto found = std::ranges::find_if(spawnPrefabList, [&](const std::shared_ptr<SpawnPrefabStruc>& record) {
+        return record->wardenUniqueID == wardenUniqueID_i && record->ownerId == ownerID_i;
+    });
+    LifeSystem* life = found == spawnPrefabList.end() || !(*found)->warden
+                           ? nullptr
+                           : (*found)->warden->GetInChildren<LifeSystem>(Among::all).Get();
+    if (!life || life->objectToDestroy->ActiveSelf()) return nullptr;
+    Log::Info("Adding to the Queue again");
+    life->Revive();
+    if (ownerID_i == PlayerInfo::playerInfo->ownerId) {
+        if (const Ref<SpawnMaster> queues = FindByType<SpawnMaster>(); queues->myGroundPlayer)
+            ++queues->myGroundPlayer->totalSent;
+    }
+    return life;
 }
 
 Routine Spawn::WaitBeforePlaySound(float soundDuration_i) {

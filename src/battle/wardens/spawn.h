@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+
+#include "battle/wardens/life_system.h"
 #include "platform/audio.h"
 #include "platform/ui.h"
 #include "profile/cards/ennemy_data.h"
@@ -16,7 +19,10 @@ public:
     Template skeletonGraphic;        // rises from the button after a send
     AudioClip UIclic;
 
-    // Online: a batch goes to the room's master client, and is queued when it comes back numbered.
+    // Online, in both modes: a batch goes to the room's master client, and is queued when it comes back numbered.
+    // `method2` (the room-event mode) only lets the test mode send online.
+    bool useNetwork = false;
+    bool method2 = false;
     Ref<MultiSpawn> multiSpawn;
     int wardenCount = 0;  // own wardens of this kind sent online: the counts in their ids
 
@@ -30,6 +36,11 @@ public:
     int startWarden = 0;  // the budget of sends
     AudioClip tooManySound;
     int currentAvailableWarden = 0;
+    // Its pool, online: past its first `maxPoolSize` wardens it brings its dead back instead, on both boards.
+    bool usePoolMethod = false;
+    int maxPoolSize = 0;
+    // The wardens of this kind released on this board, both sides', while the pool is used.
+    std::vector<std::shared_ptr<SpawnPrefabStruc>> spawnPrefabList;
 
     // For the tutorial.
     bool spawnClick = false;
@@ -43,6 +54,8 @@ public:
     // Queues a numbered batch of an online battle on this board, counted from `base`. The local player's own is paid
     // warden by warden, and queued whole even when the wallet runs short, since the other board queues it too.
     void AddToWardenQueue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int base, int bonusLife_i);
+    // The room's word that a dead warden of the pool comes back: the one that it names, if it is that owner's.
+    LifeSystem* SpawnPoolSynchronized(int ownerID_i, int wardenUniqueID_i);
 
 private:
     void Start() override;
@@ -57,6 +70,8 @@ private:
     Routine spawnTovinStyle();
     Routine WaitAndStop();
     Routine WaitBeforePlaySound(float soundDuration_i);
+    void ReuseFromPool();
+    Routine SpawnFromPool();
 
     Ref<AudioSource> audioSource;
     int bonusLife = 0;
@@ -69,4 +84,6 @@ private:
     bool canPlaySound = true;
     bool tovinRunning_ = false;
     bool tovinEnds_ = false;
+    std::deque<int> poolQueue_;  // the ids of own dead wardens that are to come back, one every release spacing
+    bool poolReleasing_ = false;
 };

@@ -12,6 +12,7 @@
 #include "battle/wardens/life_system.h"
 #include "battle/wardens/spawn.h"
 #include "battle/wardens/spawn_master.h"
+#include "multiplayer/calls/net_tree.h"
 #include "multiplayer/events/batch_numbering.h"
 #include "multiplayer/events/entitlement.h"
 #include "multiplayer/events/net_content.h"
@@ -83,6 +84,7 @@ void MultiSpawn::OnNetEvent(const Rooms::EventData& event) {
     switch (event.code) {
         case RoomEvent::kIwantToSpawn: return OnNetEvent_IWantToSend(event);
         case RoomEvent::kSendWarden: return OnNetSendWarden(event);
+        case RoomEvent::kUsePool: return OnNetEvent_UsePool(event);
         case RoomEvent::kIGrowTree: return OnNetEvent_GrowTree(event);
         case RoomEvent::kItrashTree: return OnNetEvent_TrashTree(event);
         case RoomEvent::kUpgrade: return OnNetEvent_Upgrade(event);
@@ -168,9 +170,31 @@ void MultiSpawn::RE_eraseEventSend(const NetValues& datas) {
     Raise(RoomEvent::kSendWarden, datas, Receivers::others, Caching::removeFromRoomCache);
 }
 
+void MultiSpawn::RE_IwantToUsePool(WardenCode wardenCode_i, int wardenID_i, int playerID_i) {
+    Raise(RoomEvent::kUsePool,
+          {static_cast<std::uint8_t>(wardenCode_i), static_cast<std::int16_t>(wardenID_i),
+           static_cast<std::uint8_t>(playerID_i)},
+          Receivers::all, Caching::doNotCache);
+}
+
+void MultiSpawn::OnNetEvent_UsePool(const Rooms::EventData& event) {
+    const auto read = ReadContent<std::uint8_t, std::int16_t, std::uint8_t>(event.content);
+    if (!read) return;
+    const auto [code, id, owner] = *read;
+    if (!IsSide(owner) || !Allows(event, owner) || code < 1 || code > kWardenCodes || WardenOwner(id) != 0) return;
+    const Ref<Spawn>& button = spawnButton[code - 1];
+    if (LifeSystem* warden = button ? button->SpawnPoolSynchronized(owner, id) : nullptr)
+        wardenList.push_back({warden->objectToDestroy, owner, id});
+}
+
 void MultiSpawn::Track(LifeSystem& warden) {
     const int id = warden.spawnPrefabStruc->wardenUniqueID;
     warden.multiSpawn = this;
+    const auto code = static_cast<int>(warden.objectToDestroy->Get<CreepStats>()->ennemyData->wardenCode);
+    if (const Ref<Spawn>& button = spawnButton[code - 1]; button && button->usePoolMethod) {
+        warden.pooled = true;
+        button->spawnPrefabList.push_back(warden.spawnPrefabStruc);
+    }
     wardenList.push_back({warden.objectToDestroy, warden.ownerId, id});
     if (deaths_.erase(id) != 0) {
         warden.OnNetEvent_killIt();
@@ -185,7 +209,8 @@ void MultiSpawn::Track(LifeSystem& warden) {
 void MultiSpawn::ListCleaner(int wardenUniqueId_i) {
     std::erase_if(wardenList, [&](const WardenList& entry) {
         if (entry.wardenID != wardenUniqueId_i) return false;
-        Destroy(entry.warden);
+        const LifeSystem* life = entry.warden ? entry.warden->GetInChildren<LifeSystem>(Among::all).Get() : nullptr;
+        if (!life || !life->pooled) Destroy(entry.warden);
         return true;
     });
 }
@@ -276,8 +301,10 @@ void MultiSpawn::OnNetEvent_GrowTree(const Rooms::EventData& event) {
     place.ownerId = owner;
     place.myGroundGo = battle.myOpponentGroundParent;
     place.treeId = id;
+    place.useNetwork = place.methode2 = true;
     if (!card.passive) {
         AimAndShoot& weapon = *tree.Get<AimAndShoot>();
+        weapon.useNetwork = weapon.method2 = true;
         weapon.multiSpawn = this;
         weapon.bonusDmg = bonusDmg;
     }
@@ -374,11 +401,13 @@ void MultiSpawn::OnNetEvent_OkShoot(const Rooms::EventData& event) {
 
 // --- Freeze, and the positions that end it
 
+// Those of the remote-call mode too, which no event lists.
 void MultiSpawn::SetTreesShooting(std::vector<DefendingTreeList>& trees, bool shooting) {
     for (const DefendingTreeList& tree : trees) {
         if (AimAndShoot* weapon = tree.DefendingTrees ? tree.DefendingTrees->Get<AimAndShoot>() : nullptr)
             weapon->SetEnabled(shooting);
     }
+    NetTree::SetAllShooting(shooting);
 }
 
 namespace {

@@ -46,6 +46,8 @@ public:
     void RE_Shoot(int treeID_i, int wardenID_i);
     void RE_MasterSetLife(int wardenUniqueId_i, float newHealth);
     void RE_KillIt(int wardenUniqueId_i);
+    // The test mode's pool: a dead warden of that owner comes back on every board.
+    void RE_IwantToUsePool(WardenCode wardenCode_i, int wardenID_i, int playerID_i);
 
     // A warden that has just been released on this board.
     void Track(LifeSystem& warden);
@@ -58,6 +60,13 @@ public:
     bool IsMasterClient() const { return link && link->IsMasterClient(); }
     // The room's events drive this board: there is one, and the computer does not play.
     static bool Drives(const MultiSpawn* events);
+    // Which of the two online modes a control with those switches plays in, when the room drives it at all.
+    static bool RoomEvents(bool useNetwork, bool method2, const MultiSpawn* events) {
+        return useNetwork && method2 && Drives(events);
+    }
+    static bool RemoteCalls(bool useNetwork, bool method2, const MultiSpawn* events) {
+        return useNetwork && !method2 && Drives(events) && events->link;
+    }
 
 private:
     void Awake() override;
@@ -70,6 +79,7 @@ private:
 
     void OnNetEvent_IWantToSend(const Rooms::EventData& event);
     void OnNetSendWarden(const Rooms::EventData& event);
+    void OnNetEvent_UsePool(const Rooms::EventData& event);
     void OnNetEvent_ForcePosition(const Rooms::EventData& event);
     void OnNetEvent_SetLife(const Rooms::EventData& event);
     void OnNetEvent_KillIt(const Rooms::EventData& event);

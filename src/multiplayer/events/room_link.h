@@ -23,4 +23,9 @@ public:
     virtual void Rpc(NetView& view, const std::string& method, Rooms::Receivers receivers, bool buffered,
                      NetValues arguments) = 0;
     virtual void OnRpc(NetView& view, const std::string& method, const Object* owner, NetView::Handler handler) = 0;
+
+    // An object made on every board of the room, owned by the local player; null when none can be made now.
+    virtual GameObject* Instantiate(const std::string& path, Vec2 position) = 0;
+    // From every board, for good.
+    virtual void Destroy(GameObject& object) = 0;
 };

@@ -29,3 +29,11 @@ void RoomServiceLink::Rpc(NetView& view, const std::string& method, Rooms::Recei
 void RoomServiceLink::OnRpc(NetView& view, const std::string& method, const Object* owner, NetView::Handler handler) {
     view.OnRpc(method, owner, std::move(handler));
 }
+
+GameObject* RoomServiceLink::Instantiate(const std::string& path, Vec2 position) {
+    return Rooms::Instantiate(path, position);
+}
+
+void RoomServiceLink::Destroy(GameObject& object) {
+    Rooms::Destroy(object);
+}

@@ -12,4 +12,6 @@ public:
     void Rpc(NetView& view, const std::string& method, Rooms::Receivers receivers, bool buffered,
              NetValues arguments) override;
     void OnRpc(NetView& view, const std::string& method, const Object* owner, NetView::Handler handler) override;
+    GameObject* Instantiate(const std::string& path, Vec2 position) override;
+    void Destroy(GameObject& object) override;
 };

@@ -3,8 +3,10 @@
 #include "battle/base/zivozud_life.h"
 #include "battle/grid/path_shower.h"
 #include "battle/player_info.h"
+#include "battle/trees/select_place.h"
 #include "battle/watch_ennemy_base.h"
 #include "battle/waves/wave_management.h"
+#include "multiplayer/calls/net_tree.h"
 #include "multiplayer/events/net_content.h"
 #include "multiplayer/multiplayer_settings.h"
 #include "multiplayer/setup/net_spawn.h"
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr int kTreeLayer = 8;
+constexpr int kHighestLevel = 2;
 constexpr float kCameraDepth = -10;
 
 // The last of that name at or below `root`, in the order of a walk that meets each object before its children.
@@ -32,6 +35,22 @@ Ref<GameObject> LastNamed(GameObject& root, std::string_view name) {
 GameObject* ViewObject(int viewId) {
     NetView* view = NetView::Find(viewId);
     return view ? &view->gameObject() : nullptr;
+}
+
+// A tree of the remote-call mode whose view is `owner`'s: nobody else's call changes it.
+NetTree* TreeOf(int viewId, int owner) {
+    const NetView* view = NetView::Find(viewId);
+    NetTree* tree = view && view->OwnerActor() == owner ? view->Get<NetTree>().Get() : nullptr;
+    if (!tree) Log::Warning("MyGroundPlayer: view ", viewId, " is no tree of player ", owner);
+    return tree;
+}
+
+// The level that a tree's skin shows, from 1.
+std::optional<int> LevelOfSkin(std::string_view skin) {
+    for (int level = 1; level <= kHighestLevel; ++level) {
+        if (skin == Text("Lvl", level + 1)) return level;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -136,14 +155,22 @@ void MyGroundPlayer::RPC_UpdateAstar() {
     Pathfinding::ScanAll();
 }
 
+// The owner has paid for the tree: it grows on every board.
 void MyGroundPlayer::RPC_changeTreeLayer(int netViewID_i) {
-    if (GameObject* tree = ViewObject(netViewID_i)) tree->SetLayer(kTreeLayer);
+    NetTree* tree = TreeOf(netViewID_i, pView->OwnerActor());
+    if (!tree) return;
+    tree->gameObject().SetLayer(kTreeLayer);
+    tree->Grow();
 }
 
+// The skin names the level, which the copy takes with it; a replayed call lowers nothing.
 void MyGroundPlayer::RPC_UpdateTree(int treeNetView_i, const std::string& skinName_i) {
     Log::Info("The RPC_UpdateTree is receiving :", treeNetView_i);
-    GameObject* tree = ViewObject(treeNetView_i);
-    if (Skeleton* skeleton = tree ? tree->GetInChildren<Skeleton>().Get() : nullptr) skeleton->SetSkin(skinName_i);
+    NetTree* tree = TreeOf(treeNetView_i, pView->OwnerActor());
+    const std::optional<int> level = LevelOfSkin(skinName_i);
+    SelectPlace* place = tree ? tree->Get<SelectPlace>().Get() : nullptr;
+    if (!place || !level) return;
+    if (*level > place->treeCurrentLvl && *level < std::ssize(place->towerData->towerLvlData)) place->SetLevel(*level);
 }
 
 void MyGroundPlayer::StartInitialize() {

@@ -4,6 +4,7 @@
 #include "battle/building/tree_placer.h"
 #include "battle/building/ui_confirm.h"
 #include "battle/grid/path_shower.h"
+#include "battle/panels/ui_upgrade.h"
 #include "battle/player_info.h"
 #include "battle/wardens/spawn.h"
 #include "battle/wardens/spawn_master.h"
@@ -110,6 +111,7 @@ void NetSpawn::WireControls() {
     if (togglerLeftHand && myGroundGOis) togglerLeftHand->treePlacer = myGroundGOis->GetInChildren<TreePlacer>();
     if (!myGroundPlayer) return;
     if (const Ref<UIconfirm> confirm = FindByType<UIconfirm>()) confirm->theNetView = myGroundPlayer->pView;
+    if (const Ref<UIUpgrade> upgrade = FindByType<UIUpgrade>()) upgrade->theNetView = myGroundPlayer->pView;
     if (const Ref<SpawnMaster> queues = FindByType<SpawnMaster>()) queues->myGroundPlayer = myGroundPlayer;
     if (!parentUI) return;
     for (const Ref<Spawn>& button : parentUI->GetAllInChildren<Spawn>(Among::all)) button->StartInitNetwork();

@@ -1,5 +1,6 @@
 #include "multiplayer/watchdog/net_room.h"
 
+#include "battle/base/battle_result.h"
 #include "battle/base/zivozud_life.h"
 #include "battle/player_info.h"
 #include "battle/time_elapsed.h"
@@ -18,12 +19,6 @@ namespace {
 
 void Freeze() {
     if (const Ref<MultiSpawn> events = FindByType<MultiSpawn>()) events->Freeze();
-}
-
-void Write(GameObject& panel, std::string_view label, const std::string& text) {
-    for (const Ref<Label>& found : panel.GetAllInChildren<Label>(Among::all)) {
-        if (found->gameObject().Name() == label) found->text = text;
-    }
 }
 
 }  // namespace
@@ -92,13 +87,7 @@ void NetRoom::ShowWin() {
 
 void NetRoom::ShowOpponentLeftVictory() {
     ShowWin();
-    if (WIN) {
-        Write(*WIN, "Warden sent.txt", Text(myGroundPlayer ? myGroundPlayer->totalSent : 0));
-        const Ref<MultiSpawn> events = FindByType<MultiSpawn>();
-        Write(*WIN, "Warden receive.txt", Text(events ? events->opponentTotalSent : 0));
-        const Ref<TimeElapsed> clock = FindByType<TimeElapsed>();
-        Write(*WIN, "gameDuration.txt", clock ? clock->tempTimer() : "");
-    }
+    if (WIN) BattleResult::WriteStats(*WIN, myGroundPlayer ? myGroundPlayer->totalSent : 0);
     if (PanelInitializing) Destroy(*PanelInitializing);
     NewAchievement();
     AddVictory();

@@ -53,7 +53,7 @@ void AddLocalAnchor(const BattleScene& battle, NetSpawn& setUp) {
 
 }  // namespace
 
-void BuildOnlineBattle(GroundType ground) {
+void BuildOnlineBattle(GroundType ground, NetworkMode mode) {
     const bool computer = BotChatNoir::Playing();
     const int seat = computer ? 1 : std::clamp(Rooms::LocalPlayer().actorNumber, 1, 2);
     const int lives =
@@ -94,6 +94,7 @@ void BuildOnlineBattle(GroundType ground) {
     if (computer) AddLocalAnchor(battle, setUp);
 
     AddRoomEvents(battle);
+    if (mode == NetworkMode::remoteCall) UseRemoteCalls();
     if (ground == GroundType::fullDef) AddDefenceWaves(battle);
     AddIntroPanel(battle);
     setUp.netRoom = AddWatchdogPanel(battle);

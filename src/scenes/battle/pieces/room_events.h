@@ -7,3 +7,7 @@
 // buttons and tree cards of every kind, and the battle's components switched to the room's events. Income then waits
 // for the master's signal.
 MultiSpawn& AddRoomEvents(BattleScene& battle);
+
+// Switches a battle with room events to the remote-call mode: its trees are made over the network and grow, rise and
+// shoot through calls; its wardens, bases and income stay with the room's events.
+void UseRemoteCalls();

@@ -5,6 +5,7 @@
 #include "opponent/bot_chat_noir.h"
 #include "platform/preferences.h"
 #include "profile/player_data.h"
+#include "services/game_services.h"
 #include "support/battle.h"
 #include "support/sign_in.h"
 
@@ -141,6 +142,36 @@ TEST_F(TwoPlayers, OneWhoComesInAsTheComputerTakesTheSeatGoesBackToTheLobby) {
     EXPECT_TRUE(RunTogetherUntil(
         {&ash, &birch}, [&] { return ScenePlayed(birch) == "Lobby"; }, 3))
         << "the second is not left in a room that will never start";
+}
+
+TEST_F(TwoPlayers, AFallenBaseGivesTheOneItsVictoryWithAllItBringsAndTheOtherItsDefeat) {
+    ASSERT_NO_FATAL_FAILURE(StartBattle("ModeFull", "BattleFull"));
+    // Birch's base at its last life on both boards, and one warden of Ash's on its way.
+    for (Driver* game : {static_cast<Driver*>(&ash), static_cast<Driver*>(&birch)}) {
+        game->engine.MakeCurrent();
+        const PlayerInfo& info = *PlayerInfo::playerInfo;
+        (game == &ash ? info.myOpponentZivozudLife : info.myZivozudLife)->SetLives(1);
+    }
+    const int victories = Victories(ash);
+    birch.engine.MakeCurrent();
+    const int defeats = PlayerDATA::playerData->defeatNumb;
+    ash.engine.MakeCurrent();
+    const int firstVictory = GameServices::gameServices->Quest(QuestName::protector).scoreToPost;
+    Send(ash, WardenCode::spikeep, 1);
+    ASSERT_TRUE(RunTogetherUntil(
+        {&ash, &birch}, [&] { return ash.Screen().Shows("Victory!"); }, 120));
+    RunTogether({&ash, &birch}, 8);
+    EXPECT_EQ(Victories(ash), victories + 1);
+    EXPECT_EQ(Victories(birch), 0) << "the loser wins nothing";
+    ash.engine.MakeCurrent();
+    EXPECT_EQ(GameServices::gameServices->Quest(QuestName::protector).scoreToPost, firstVictory + 1)
+        << "the quests take the victory";
+    EXPECT_TRUE(PlayerDATA::playerData->win);
+    birch.engine.MakeCurrent();
+    EXPECT_EQ(PlayerDATA::playerData->defeatNumb, defeats + 1);
+    EXPECT_TRUE(PlayerDATA::playerData->lost) << "so that the lobby takes a heart";
+    EXPECT_EQ(birch.Db("defeatNumb").AsInt(), defeats + 1);
+    EXPECT_FALSE(birch.Screen().Shows("Victory!"));
 }
 
 TEST_F(TwoPlayers, AnOpponentWhoStaysAwayGivesTheVictoryOnce) {

@@ -200,12 +200,22 @@ void ZivozudLife::GetOpponentLife() {
     if (!opponentZivozud || !opponentZivozud->ennemyIsDead) return;
     stopUpdate = true;
     Watch().CameraEnnemyPosition();
-    FindByType<Victory>()->ShowVictory(FindByType<TutorialManager>() != nullptr);
+    const bool story = FindByType<TutorialManager>() != nullptr;
+    FindByType<Victory>()->ShowVictory(story);
     BattleResult::AddVictory();
+    if (story) return;
+    // A battle of the lobby's, against a person or the computer, counts for the quests, the score and the analytics.
+    BattleResult::NewAchievement();
+    BattleResult::AddToLeaderBoard();
+    BattleResult::AddGoogleViewTracker();
+    BattleResult::ReportVictory();
 }
 
+// Online the loser's own board writes the defeat, as a battle against the computer outside the story does.
 void ZivozudLife::myDeathTrack() {
-    if (!ennemyIsDead || !BotChatNoir::Playing() || BotChatNoir::botChatNoir->aIsolo) return;
+    if (!ennemyIsDead || this != PlayerInfo::playerInfo->myZivozudLife.Get()) return;
+    const bool counted = Online() || (BotChatNoir::Playing() && !BotChatNoir::botChatNoir->aIsolo);
+    if (!counted) return;
     Log::Info("ZivozudLife=> myDeathTrack my zivozud is dead");
     stopUpdate = true;
     BattleResult::AddDefeat();

@@ -72,7 +72,7 @@ TEST(Base, OnceABaseHasFallenArrivalsAreIgnoredAndTheEndingComesOnce) {
          0,
          400,
          {{"Moss", 0, 1}},
-         {{"Victory", 0}}},
+         {{"Victory", 1}, {"VictoryVsBot", 1}}},
         {"a story level, lost", AddStory, false, "Defeat", 0, 0, 0, {}, {{"Story_LevelEnd", 1}, {"Defeat", 0}}},
         {"a story level, won", AddStory, true, "Step 1", 0, 0, 0, {}, {}},
     };

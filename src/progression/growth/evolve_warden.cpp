@@ -1,0 +1,80 @@
+#include "progression/growth/evolve_warden.h"
+
+#include "frontend/text/text_localiser_ui.h"
+#include "platform/preferences.h"
+#include "platform/text_format.h"
+#include "profile/levels/dt_datas_evolution.h"
+#include "profile/levels/warden_data_evolve.h"
+#include "progression/decks/deck_modifier.h"
+
+namespace {
+
+constexpr Color kShort = Color::Hex(0xff5a4a);
+
+// What the panel says of each warden: whether it flies, and its armour.
+struct Kind {
+    WardenCode code;
+    const char* unit;
+    const char* armour;
+};
+constexpr Kind kKinds[] = {
+    {WardenCode::spikeep, "ground_id", "armorFabric_id"},   {WardenCode::steelant, "ground_id", "armorPlate_id"},
+    {WardenCode::spidone, "ground_id", "armorRock_id"},     {WardenCode::wospper, "air_id", "armorFabric_id"},
+    {WardenCode::ironcroc, "ground_id", "armorPlate_id"},   {WardenCode::firebat, "air_id", "armorFabric_id"},
+    {WardenCode::jadetiger, "ground_id", "armorPlate_id"},  {WardenCode::hipporock, "ground_id", "armorRock_id"},
+};
+
+std::string Translated(std::string_view key) {
+    return TextLocaliserUI::TranslateDynamically(key);
+}
+
+}  // namespace
+
+int EvolveWarden::StoredLevel() const {
+    return Preferences::GetInt(saveRepertoryLvl);
+}
+
+bool EvolveWarden::Starter() const {
+    return wardenCode == WardenCode::spikeep || wardenCode == WardenCode::steelant ||
+           wardenCode == WardenCode::spidone;
+}
+
+int EvolveWarden::AncientLevel() const {
+    return DTdatasEvolution::dTdatasEvolution->ancientWardencurrentUpgradeLvl;
+}
+
+void EvolveWarden::HandToDeck() const {
+    deckModifier->WardenDataDisplay(wardenData);
+    deckModifier->CardTrsOrigin(cardView->RectOrNull());
+}
+
+void EvolveWarden::RefreshRegistry() {
+    WardenDataEvolve::wardenDataEvolve->GetMyWardenCurrentLvl();
+}
+
+void EvolveWarden::FindOwnWidgets(const GameObject& panel) {
+    lifeValueTxt = Named<Label>(panel, "lifeVal");
+    speedValueTxt = Named<Label>(panel, "runTypeVal");
+    groundTargetValueTxt = Named<Label>(panel, "unitTypeVal");
+}
+
+void EvolveWarden::ShowStats(int bonusRow) {
+    const int bonus = WardenDataEvolve::wardenDataEvolve->BonusAt(wardenCode, bonusRow + 1);
+    const std::string life = Text(wardenData->creepLife, "+", bonus);
+    lifeValueTxt->text = AtMaxLevel() ? Translated("life_id") + " " + life : life;
+    speedValueTxt->text = Text(wardenData->runSpeed);
+    for (const Kind& kind : kKinds) {
+        if (kind.code != wardenCode) continue;
+        groundTargetValueTxt->text = Translated(kind.unit);
+        if (armorTypeValueTxt) armorTypeValueTxt->text = Translated(kind.armour);
+    }
+    if (AtMaxLevel() && panelStats) panelStats->SetActive(true);
+}
+
+void EvolveWarden::ShowGate(int row) {
+    const bool gated = SoulsShort(row) || !GateOpen(row);
+    soulCost->color = gated ? kShort : kWhite;
+    if (panelStats) panelStats->SetActive(!gated);
+    panelAncientLvlNeed->SetActive(gated);
+    if (gated) motherTreeLvlTMP->text = Translated("gateLevel_id") + Text(AncientNeeded(row));
+}

@@ -247,7 +247,19 @@ private:
     std::size_t shown_ = 0;
 };
 
-void AddTabs(GameObject& body, const std::vector<Ref<GameObject>>& pages, const Panels& panels) {
+// Brings the nest to the page of a card whose panel opens, so that its deck is the one in the strip.
+class ShowsPage : public Component {
+public:
+    Ref<Tabs> tabs;
+    std::size_t page = 0;
+
+private:
+    void OnEnable() override {
+        if (tabs) tabs->Choose(page);
+    }
+};
+
+Tabs& AddTabs(GameObject& body, const std::vector<Ref<GameObject>>& pages, const Panels& panels) {
     GameObject& row = AddRow(body, "Tabs", Place::Top({0, -kTabHeight / 2}, {664, kTabHeight}), 8);
     auto& tabs = row.Add<Tabs>();
     tabs.pages = pages;
@@ -261,6 +273,12 @@ void AddTabs(GameObject& body, const std::vector<Ref<GameObject>>& pages, const 
         tabs.faces.push_back(button.gameObject().Get<Image>());
     }
     tabs.Choose(0);
+    for (std::size_t page = 0; page < tabs.decks.size(); ++page) {
+        auto& shows = tabs.decks[page]->upgradePanel->Add<ShowsPage>();
+        shows.tabs = tabs;
+        shows.page = page;
+    }
+    return tabs;
 }
 
 }  // namespace
@@ -290,6 +308,8 @@ GameObject& AddNest(GameObject& screen) {
     const auto wardens = AddWardens(*shown[1], cards, panels);
     GameObject& ancients = AddRow(*shown[2], "AncientCards", Place::Top({0, -150}, {640, kTile.y}), 24);
     AddAncients(ancients, cards, panels, trees, wardens);
+    AddLabel(*shown[2], "AboutAncients", Localised("aboutAncients_id"), Place::Top({0, -340}, {600, 120}),
+             Theme::kInk.Sized(28));
     AddDeckPictures(*shown[3]);
     AddTabs(nest.body, shown, panels);
 

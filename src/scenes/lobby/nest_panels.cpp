@@ -166,7 +166,7 @@ CardPanel AddAncientPanel(GameObject& parent, GameObject& nest) {
 }
 
 void AddMotherPanel(GameObject& parent, EvolveMother& mother) {
-    const Dialog dialog = AddDialog(parent, "MotherPanel", "", {700, 980});
+    const Dialog dialog = AddDialog(parent, "MotherPanel", "", {700, 880});
     dialog.AddCloseButton();
     NameTheTitle(dialog, "titleUpgradeTxt");
     mother.completeUpgradePanel = dialog.root;

@@ -322,7 +322,10 @@ GameObject& AddNest(GameObject& screen) {
 
 Button& AddNestButton(GameObject& parent, GameObject& nest, const Place& place) {
     Button& button = AddIconButton(parent, "OpenNest", "icons/tree", place, Tone::green);
-    button.gameObject().SetSiblingIndex(nest.SiblingIndex());
+    // With the lobby's other buttons, under the panels.
+    const Ref<GameObject> battle = parent.FindBelow("BattleButton");
+    button.gameObject().SetSiblingIndex(battle && battle->Parent() == &parent ? battle->SiblingIndex()
+                                                                               : nest.SiblingIndex());
     auto& navigation = button.gameObject().Add<MenuNav>();
     navigation.panelToOpen = {nest.RectOrNull()};
     button.onClick.Subscribe(&navigation, &MenuNav::OpenPanel);

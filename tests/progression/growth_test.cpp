@@ -161,11 +161,9 @@ TEST_F(Nest, StoredStartsAndLevelsThatMakeNoSenseAreNoGrowth) {
         std::string stamp;
         bool grows;
     } cases[] = {
-        {0, "soon", false},
-        {0, "", false},
-        {99, "1", false},  // past the table
-        {-3, "0", false},
-        {0, "9999999999999", true},  // ahead of the clock: it counts from now
+        {0, "soon", false}, {0, "", false},
+        {99, "1", false},                                // past the table
+        {-3, "0", false},   {0, "9999999999999", true},  // ahead of the clock: it counts from now
     };
     for (const auto& [level, stamp, grows] : cases) {
         SCOPED_TRACE(stamp);
@@ -239,8 +237,8 @@ TEST(GrowthText, EachUnitStartsAtItsWholeValue) {
         {90'061, "1d1h"}, {86'400, "1d0h"}, {86'399.5f, "23h59m"}, {3'600, "1h0m"}, {3'599.9f, "59m59s"}, {249, "4m9s"},
     };
     for (const auto& [seconds, text] : remaining) EXPECT_EQ(GrowthText::Remaining(seconds), text) << seconds;
-    const std::pair<float, const char*> durations[] = {{36, "1d 12h"}, {24, "24h"}, {8, "8h"}, {1.5f, "1.5h"},
-                                                       {0.02f, "1m12s"}};
+    const std::pair<float, const char*> durations[] = {
+        {36, "1d 12h"}, {24, "24h"}, {8, "8h"}, {1.5f, "1.5h"}, {0.02f, "1m12s"}};
     for (const auto& [hours, text] : durations) EXPECT_EQ(GrowthText::Duration(hours), text) << hours;
     const std::pair<float, int> drops[] = {{0, 0}, {5 * 60, 1}, {11 * 60, 1}, {59 * 60, 9}, {2 * 3600, 20}};
     for (const auto& [seconds, water] : drops) EXPECT_EQ(WaterToFinish(seconds), water) << seconds;

@@ -62,26 +62,22 @@ void DeckModifier::AddToDeck(const std::string& deckType_i) {
         return;
     }
     PlayerDATA& profile = *PlayerDATA::playerData;
-    if (trees) {
-        if (!currentDTData) return;
-        if (std::ranges::count(defendingTreeDeck, currentDTData) > 0) {
-            alreadyInDeck = true;
-            return;
-        }
-        defendingTreeDeck.push_back(currentDTData);
-        profile.dTDeck.push_back(currentDTData);
-    } else {
-        if (!currentWardenData) return;
-        if (std::ranges::count(wardenDeck, currentWardenData) > 0) {
-            alreadyInDeck = true;
-            return;
-        }
-        wardenDeck.push_back(currentWardenData);
-        profile.wardenDeck.push_back(currentWardenData);
-    }
+    const bool added = trees ? Append(currentDTData, defendingTreeDeck, profile.dTDeck)
+                             : Append(currentWardenData, wardenDeck, profile.wardenDeck);
+    if (!added) return;
     FB_UpdateDTDeck(deckType_i);
     for (DeckLobbyShow* lobby : FindAllByType<DeckLobbyShow>(Among::all)) lobby->UpdateDeckOnLobby();
     PutIntoDeck(deckType_i);
+}
+
+template <class Card>
+bool DeckModifier::Append(const Card* card, std::vector<const Card*>& copy, std::vector<const Card*>& deck) {
+    if (!card) return false;
+    alreadyInDeck = std::ranges::count(copy, card) > 0;
+    if (alreadyInDeck) return false;
+    copy.push_back(card);
+    deck.push_back(card);
+    return true;
 }
 
 void DeckModifier::FB_UpdateDTDeck(const std::string& deckType_i) {

@@ -12,7 +12,7 @@ public:
     Ref<GameObject> upgradePanel;  // closed when a card flies
     DeckType deckTypeInit = DeckType::defendingTreeDeck;
     Ref<Image> logoDeck;
-    Ref<Image> cardToAdd;  // the flying card
+    Ref<Image> cardToAdd;                // the flying card
     std::vector<Sprite> logoDecksprite;  // the tree deck's emblem, then the warden deck's
     std::vector<Ref<Image>> imageCard;   // the slots
     Sprite cardEmpty;
@@ -47,5 +47,8 @@ public:
 
 private:
     void Start() override;
+    // To the working copy and the profile's deck, unless it holds the card.
+    template <class Card>
+    bool Append(const Card* card, std::vector<const Card*>& copy, std::vector<const Card*>& deck);
     void PlayOnce(const AudioClip& clip);
 };

@@ -1,24 +1,15 @@
 #include "progression/growth/evolve.h"
 
-#include "frontend/text/text_localiser_ui.h"
 #include "platform/text_format.h"
 #include "profile/levels/dt_datas_evolution.h"
 #include "progression/decks/deck_modifier.h"
 
-namespace {
-
-DTdatasEvolution& Registry() {
-    return *DTdatasEvolution::dTdatasEvolution;
-}
-
-}  // namespace
-
 int Evolve::StoredLevel() const {
-    return Registry().GetDTLvl(Type());
+    return DTdatasEvolution::dTdatasEvolution->GetDTLvl(Type());
 }
 
 int Evolve::AncientLevel() const {
-    return Registry().ancientDTcurrentUpgradeLvl;
+    return DTdatasEvolution::dTdatasEvolution->ancientDTcurrentUpgradeLvl;
 }
 
 void Evolve::HandToDeck() const {
@@ -27,12 +18,12 @@ void Evolve::HandToDeck() const {
 }
 
 void Evolve::Register(bool unlocked_i) {
-    Registry().AddToList(Type(), currentUpgradeLvl, unlocked_i);
+    DTdatasEvolution::dTdatasEvolution->AddToList(Type(), currentUpgradeLvl, unlocked_i);
 }
 
 void Evolve::RefreshRegistry() {
-    Registry().GetMyTreeCurrentLvl();
-    Registry().UpdateDTdataTracklingList(Type(), currentUpgradeLvl, true);
+    DTdatasEvolution::dTdatasEvolution->GetMyTreeCurrentLvl();
+    DTdatasEvolution::dTdatasEvolution->UpdateDTdataTracklingList(Type(), currentUpgradeLvl, true);
 }
 
 void Evolve::FindOwnWidgets(const GameObject& panel) {
@@ -46,12 +37,10 @@ void Evolve::FindOwnWidgets(const GameObject& panel) {
 void Evolve::ShowStats(int bonusRow) {
     const TowerLvlData& first = towerData->towerLvlData.front();
     // The bonus of the level that the row leads to.
-    const int bonus = Registry().BonusAt(Type(), bonusRow + 1);
+    const int bonus = DTdatasEvolution::dTdatasEvolution->BonusAt(Type(), bonusRow + 1);
     const std::string damage = Text(first.maxDamage, "+", bonus);
-    attackValueTxt->text =
-        AtMaxLevel() ? TextLocaliserUI::TranslateDynamically("damage_id") + " " + damage : damage;
-    aimTargetValueTxt->text =
-        TextLocaliserUI::TranslateDynamically(towerData->canAttackAir ? "airAndGround_id" : "groundOnly_id");
+    attackValueTxt->text = AtMaxLevel() ? Translated("damage_id") + " " + damage : damage;
+    aimTargetValueTxt->text = Translated(towerData->canAttackAir ? "airAndGround_id" : "groundOnly_id");
     attackTypeValueTxt->text = towerData->AttackType;
     rangeValueTxt->text = Text(first.range);
     fireSpeedValueTxt->text = Text(first.coolDown, "s");

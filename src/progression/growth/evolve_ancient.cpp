@@ -1,7 +1,6 @@
 #include "progression/growth/evolve_ancient.h"
 
 #include "frontend/menus/menu_nav.h"
-#include "frontend/text/text_localiser_ui.h"
 #include "platform/preferences.h"
 #include "platform/text_format.h"
 #include "profile/levels/dt_datas_evolution.h"
@@ -9,20 +8,6 @@
 #include "progression/growth/evolve.h"
 #include "progression/growth/evolve_warden.h"
 #include "progression/growth/nest_card.h"
-
-namespace {
-
-constexpr Color kShort = Color::Hex(0xff5a4a);
-
-std::string Translated(std::string_view key) {
-    return TextLocaliserUI::TranslateDynamically(key);
-}
-
-DTdatasEvolution& Registry() {
-    return *DTdatasEvolution::dTdatasEvolution;
-}
-
-}  // namespace
 
 void EvolveAncient::Start() {
     MakeKeys();
@@ -33,14 +18,7 @@ void EvolveAncient::Start() {
     defedingTreeImg = Named<Image>(panel, "DTCardImg");
     dTcardName = Named<Label>(panel, "cardNameTxt");
     cardLvl = Named<Label>(panel, "cardLevelVal");
-    upgradeTime = Named<Label>(panel, "UpgradingVal");
-    soulCost = Named<Label>(panel, "SoulCost");
-    upgradeButton = Named<Button>(panel, "ButtonUpgrade");
-    upgradeFiller = Named<Image>(panel, "UpgradeFiller");
-    waterCostButton = Named<Button>(panel, "waterCostButton");
-    numbWaterTXT = Named<Label>(panel, "WaterCost");
-    waterImg = Named<Image>(panel, "WaterImg");
-    waterLabel = Named<Label>(panel, "upgradeLabel");
+    FindGrowthWidgets(panel);
     panelMotherLvlNeed = panel.FindBelow("PanelMotherTreeNeeded");
     InitAncientDB();
     HideCards();
@@ -50,12 +28,7 @@ void EvolveAncient::Start() {
 void EvolveAncient::InitAncientDB() {
     currentUpgradeLvl = Preferences::GetInt(saveRepertoryLvl);
     if (currentUpgradeLvl <= 0) {
-        currentUpgradeLvl = 1;
-        PlayerDATA::UpdateDB(PlayerId(), "ancient/" + CardKey() + "/lvl", 1);
-        PlayerDATA::UpdateDB(PlayerId(), "ancient/" + CardKey() + "/timeStamp", 0);
-        Preferences::SetInt(saveRepertoryLvl, 1);
-        Preferences::SetString(saveRepertoryTimeStamp, "0");
-        Registry().GetMyTreeCurrentLvl();
+        StartAtLevelOne("ancient/" + CardKey());
         cardLvlpanel->text = LevelText();
     }
     ResumeStoredGrowth();
@@ -82,11 +55,11 @@ void EvolveAncient::CardUnlocker() {
 }
 
 bool EvolveAncient::GateOpen(int row) const {
-    return Registry().motherCurrentUpgradeLvl >= ancientToUpgrade.at(row).motherTreeLvl;
+    return DTdatasEvolution::dTdatasEvolution->motherCurrentUpgradeLvl >= ancientToUpgrade.at(row).motherTreeLvl;
 }
 
 void EvolveAncient::OnCompleted() {
-    Registry().GetMyTreeCurrentLvl();
+    DTdatasEvolution::dTdatasEvolution->GetMyTreeCurrentLvl();
     cardLvlpanel->text = LevelText();
     if (thisCardActive) DisplayUpgradeDefendingTree();
     CardUnlocker();
@@ -126,7 +99,7 @@ void EvolveAncient::DisplayUpgradeDefendingTree() {
     AddAction(*upgradeButton, static_cast<GrowingCard*>(this), &GrowingCard::UpgradeIt);
     const bool motherShort = !GateOpen(currentUpgradeLvl);
     const bool gated = PlayerDATA::playerData->soulQty < row.soulsCost || motherShort;
-    soulCost->color = gated ? kShort : kWhite;
+    soulCost->color = gated ? kShortColor : kWhite;
     panelMotherLvlNeed->SetActive(gated);
     if (gated) motherTreeLvlTMP->text = Translated("gateLevel_id") + Text(row.motherTreeLvl);
 }

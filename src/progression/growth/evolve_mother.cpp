@@ -1,25 +1,10 @@
 #include "progression/growth/evolve_mother.h"
 
-#include "frontend/text/text_localiser_ui.h"
 #include "platform/preferences.h"
 #include "platform/text_format.h"
 #include "profile/levels/connect_config.h"
 #include "profile/levels/dt_datas_evolution.h"
 #include "profile/player_data.h"
-
-namespace {
-
-constexpr Color kShort = Color::Hex(0xff5a4a);
-
-std::string Translated(std::string_view key) {
-    return TextLocaliserUI::TranslateDynamically(key);
-}
-
-DTdatasEvolution& Registry() {
-    return *DTdatasEvolution::dTdatasEvolution;
-}
-
-}  // namespace
 
 void OpenMotherTreePanel() {
     if (auto mother = FindByType<EvolveMother>()) mother->DisplayUpgradeMotherTree();
@@ -32,14 +17,7 @@ void EvolveMother::Start() {
 
 void EvolveMother::InitDefendingTreeDB() {
     currentUpgradeLvl = Preferences::GetInt(saveRepertoryLvl);
-    if (currentUpgradeLvl <= 0) {
-        currentUpgradeLvl = 1;
-        PlayerDATA::UpdateDB(PlayerId(), DbNode() + "/lvl", 1);
-        PlayerDATA::UpdateDB(PlayerId(), DbNode() + "/timeStamp", 0);
-        Preferences::SetInt(saveRepertoryLvl, 1);
-        Preferences::SetString(saveRepertoryTimeStamp, "0");
-        Registry().GetMyTreeCurrentLvl();
-    }
+    if (currentUpgradeLvl <= 0) StartAtLevelOne(DbNode());
     EnableWaterButton(false);
     ResumeStoredGrowth();
     if (isEvolving) EnableWaterButton(true);
@@ -74,7 +52,7 @@ void EvolveMother::OnCompleted() {
     timeRemainingTxt->text.clear();
     lvlLeave->text = Text(currentUpgradeLvl);
     SetSoulCost();
-    Registry().GetMyTreeCurrentLvl();
+    DTdatasEvolution::dTdatasEvolution->GetMyTreeCurrentLvl();
 }
 
 void EvolveMother::DisplayUpgradeMotherTree() {
@@ -85,14 +63,16 @@ void EvolveMother::DisplayUpgradeMotherTree() {
     const int level = currentUpgradeLvl;
     if (AtMaxLevel()) {
         titleUpgradeTxt->text = Translated("maxLevelReached_id");
-        lifeValueTxt->text = Text(Translated("life_id"), " ", base, "+", Registry().MotherBonusAt(level));
+        lifeValueTxt->text =
+            Text(Translated("life_id"), " ", base, "+", DTdatasEvolution::dTdatasEvolution->MotherBonusAt(level));
         lifeImgFill->fillAmount = 1;
         PanelTreeNeeded->SetActive(false);
         upgradeButton->gameObject().SetActive(false);
         upgradeTime->text.clear();
         return;
     }
-    const int now = base + Registry().MotherBonusAt(level), next = base + Registry().MotherBonusAt(level + 1);
+    const int now = base + DTdatasEvolution::dTdatasEvolution->MotherBonusAt(level),
+              next = base + DTdatasEvolution::dTdatasEvolution->MotherBonusAt(level + 1);
     titleUpgradeTxt->text = Text(Translated("upgradeToLevel_id"), level + 1, "?");
     lifeValueTxt->text = Text(Translated("life_id"), " ", base, "+", next - base);
     soulCost->text = Text(SoulsCost(level));
@@ -101,7 +81,7 @@ void EvolveMother::DisplayUpgradeMotherTree() {
     upgradeButton->gameObject().SetActive(!isEvolving);
     AddAction(*upgradeButton, static_cast<GrowingCard*>(this), &GrowingCard::UpgradeIt);
     const bool treesShort = !GateOpen(level);
-    soulCost->color = PlayerDATA::playerData->soulQty < SoulsCost(level) || treesShort ? kShort : kWhite;
+    soulCost->color = PlayerDATA::playerData->soulQty < SoulsCost(level) || treesShort ? kShortColor : kWhite;
     PanelTreeNeeded->SetActive(treesShort);
     if (treesShort) TreeValTMP->text = Text("x", motherLvl[level].treeNumb);
 }

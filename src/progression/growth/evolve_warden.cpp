@@ -1,6 +1,5 @@
 #include "progression/growth/evolve_warden.h"
 
-#include "frontend/text/text_localiser_ui.h"
 #include "platform/preferences.h"
 #include "platform/text_format.h"
 #include "profile/levels/dt_datas_evolution.h"
@@ -9,8 +8,6 @@
 
 namespace {
 
-constexpr Color kShort = Color::Hex(0xff5a4a);
-
 // What the panel says of each warden: whether it flies, and its armour.
 struct Kind {
     WardenCode code;
@@ -18,15 +15,11 @@ struct Kind {
     const char* armour;
 };
 constexpr Kind kKinds[] = {
-    {WardenCode::spikeep, "ground_id", "armorFabric_id"},   {WardenCode::steelant, "ground_id", "armorPlate_id"},
-    {WardenCode::spidone, "ground_id", "armorRock_id"},     {WardenCode::wospper, "air_id", "armorFabric_id"},
-    {WardenCode::ironcroc, "ground_id", "armorPlate_id"},   {WardenCode::firebat, "air_id", "armorFabric_id"},
-    {WardenCode::jadetiger, "ground_id", "armorPlate_id"},  {WardenCode::hipporock, "ground_id", "armorRock_id"},
+    {WardenCode::spikeep, "ground_id", "armorFabric_id"},  {WardenCode::steelant, "ground_id", "armorPlate_id"},
+    {WardenCode::spidone, "ground_id", "armorRock_id"},    {WardenCode::wospper, "air_id", "armorFabric_id"},
+    {WardenCode::ironcroc, "ground_id", "armorPlate_id"},  {WardenCode::firebat, "air_id", "armorFabric_id"},
+    {WardenCode::jadetiger, "ground_id", "armorPlate_id"}, {WardenCode::hipporock, "ground_id", "armorRock_id"},
 };
-
-std::string Translated(std::string_view key) {
-    return TextLocaliserUI::TranslateDynamically(key);
-}
 
 }  // namespace
 
@@ -35,8 +28,7 @@ int EvolveWarden::StoredLevel() const {
 }
 
 bool EvolveWarden::Starter() const {
-    return wardenCode == WardenCode::spikeep || wardenCode == WardenCode::steelant ||
-           wardenCode == WardenCode::spidone;
+    return wardenCode == WardenCode::spikeep || wardenCode == WardenCode::steelant || wardenCode == WardenCode::spidone;
 }
 
 int EvolveWarden::AncientLevel() const {
@@ -73,7 +65,7 @@ void EvolveWarden::ShowStats(int bonusRow) {
 
 void EvolveWarden::ShowGate(int row) {
     const bool gated = SoulsShort(row) || !GateOpen(row);
-    soulCost->color = gated ? kShort : kWhite;
+    soulCost->color = gated ? kShortColor : kWhite;
     if (panelStats) panelStats->SetActive(!gated);
     panelAncientLvlNeed->SetActive(gated);
     if (gated) motherTreeLvlTMP->text = Translated("gateLevel_id") + Text(AncientNeeded(row));

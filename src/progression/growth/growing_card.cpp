@@ -8,6 +8,7 @@
 #include "platform/preferences.h"
 #include "platform/text_format.h"
 #include "profile/account/authentificate.h"
+#include "profile/levels/dt_datas_evolution.h"
 #include "profile/player_data.h"
 #include "profile/player_loader.h"
 #include "profile/virtual_time_stamp.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::int64_t kDay = 86400, kHour = 3600, kMinute = 60;
 constexpr float kMinutesADrop = 6;
-constexpr Color kShort = Color::Hex(0xff5a4a);  // what the player lacks
 
 std::int64_t Now() {
     return VirtualTimeStamp::virtualTimeStamp->timeStamp;
@@ -48,6 +48,10 @@ int WaterToFinish(float seconds) {
     return static_cast<int>(minutes / kMinutesADrop);
 }
 
+std::string Translated(std::string_view key) {
+    return TextLocaliserUI::TranslateDynamically(key);
+}
+
 const std::string& PlayerId() {
     return Authentificate::authentificate->userUniqueID;
 }
@@ -58,11 +62,32 @@ void GrowingCard::MakeKeys() {
     saveRepertoryTimeStamp = CardKey() + "timeStamp";
 }
 
+void GrowingCard::FindGrowthWidgets(const GameObject& panel) {
+    const auto named = [&](std::string_view name) { return panel.FindBelow(name); };
+    upgradeTime = named("UpgradingVal")->Get<Label>();
+    soulCost = named("SoulCost")->Get<Label>();
+    upgradeButton = named("ButtonUpgrade")->Get<Button>();
+    upgradeFiller = named("UpgradeFiller")->Get<Image>();
+    waterCostButton = named("waterCostButton")->Get<Button>();
+    numbWaterTXT = named("WaterCost")->Get<Label>();
+    waterImg = named("WaterImg")->Get<Image>();
+    waterLabel = named("upgradeLabel")->Get<Label>();
+}
+
 std::int64_t GrowingCard::StoredStart() const {
     const std::string text = Preferences::GetString(saveRepertoryTimeStamp);
     std::int64_t stamp = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stamp);
     return error == std::errc{} && end == text.data() + text.size() ? stamp : 0;
+}
+
+void GrowingCard::StartAtLevelOne(const std::string& node) {
+    currentUpgradeLvl = 1;
+    PlayerDATA::UpdateDB(PlayerId(), node + "/lvl", 1);
+    PlayerDATA::UpdateDB(PlayerId(), node + "/timeStamp", 0);
+    Preferences::SetInt(saveRepertoryLvl, 1);
+    Preferences::SetString(saveRepertoryTimeStamp, "0");
+    DTdatasEvolution::dTdatasEvolution->GetMyTreeCurrentLvl();
 }
 
 void GrowingCard::ResumeStoredGrowth() {
@@ -153,7 +178,7 @@ void GrowingCard::AccelTheGrowth() {
     if (!isEvolving || !completeGrowthPanel) return;
     completeGrowthPanel->SetActive(true);
     completeGrowthCost->text = Text(waterCost);
-    completeGrowthCost->color = Profile().waterQty < waterCost ? kShort : kWhite;
+    completeGrowthCost->color = Profile().waterQty < waterCost ? kShortColor : kWhite;
     ClearActions(*completeGrowthButton);
     AddAction(*completeGrowthButton, this, &GrowingCard::ConfirmAccelGrowth);
 }
@@ -189,7 +214,7 @@ void GrowingCard::BecomeActive() {
 }
 
 std::string GrowingCard::LevelText() const {
-    return TextLocaliserUI::TranslateDynamically("cardLevel_id") + Text(currentUpgradeLvl);
+    return Translated("cardLevel_id") + Text(currentUpgradeLvl);
 }
 
 void ClearActions(Button& button) {

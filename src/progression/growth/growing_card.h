@@ -15,6 +15,11 @@ std::string Remaining(float seconds);
 std::string Duration(float hours);
 }  // namespace GrowthText
 
+// What the player lacks is written in this colour.
+inline constexpr Color kShortColor = Color::Hex(0xff5a4a);
+// A text of the localisation table, in the device's language.
+std::string Translated(std::string_view key);
+
 // Water that finishes a growth now: a drop for every whole 6 minutes left, and one while less than that is left.
 int WaterToFinish(float seconds);
 
@@ -39,11 +44,11 @@ public:
     int iRef = 0;
     std::string saveRepertoryLvl, saveRepertoryEvol, saveRepertoryTimeStamp;
     bool isEvolving = false;
-    float timeElapsed = 0;                // frame time since the countdown's reference moment
-    std::int64_t currentTimeRemain = 0;   // whole seconds left at that moment
-    float currentTimeRemainFloat = 0;     // seconds left now
-    std::int64_t timeStamp = 0;           // start of the growth, ms since the epoch
-    std::int64_t evolveTimestamp = 0;     // its end
+    float timeElapsed = 0;               // frame time since the countdown's reference moment
+    std::int64_t currentTimeRemain = 0;  // whole seconds left at that moment
+    float currentTimeRemainFloat = 0;    // seconds left now
+    std::int64_t timeStamp = 0;          // start of the growth, ms since the epoch
+    std::int64_t evolveTimestamp = 0;    // its end
     int waterCost = 0;
     bool thisCardActive = false;  // its panel shows this card
 
@@ -79,6 +84,10 @@ protected:
 
     // The keys, from the card key.
     void MakeKeys();
+    // The widgets of the growth, by their names in the card's panel.
+    void FindGrowthWidgets(const GameObject& panel);
+    // The first launch of a card that exists from level 1, stored under `node`.
+    void StartAtLevelOne(const std::string& node);
     // Takes up a growth whose start is stored, as the scene loads.
     void ResumeStoredGrowth();
     bool StoredGrowth() const { return StoredStart() > 0; }

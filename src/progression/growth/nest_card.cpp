@@ -3,22 +3,11 @@
 #include <algorithm>
 
 #include "frontend/menus/menu_nav.h"
-#include "frontend/text/text_localiser_ui.h"
 #include "platform/preferences.h"
 #include "platform/text_format.h"
 #include "profile/player_data.h"
 #include "progression/decks/deck_modifier.h"
 #include "progression/growth/new_card.h"
-
-namespace {
-
-constexpr Color kShort = Color::Hex(0xff5a4a);
-
-std::string Translated(std::string_view key) {
-    return TextLocaliserUI::TranslateDynamically(key);
-}
-
-}  // namespace
 
 void NestCard::Start() {
     MakeKeys();
@@ -29,14 +18,7 @@ void NestCard::Start() {
     if (cardSparthenCostpanel) cardSparthenCostpanel->text = Text(BattleCost());
 
     const GameObject& panel = *DetailPanel();
-    upgradeTime = Named<Label>(panel, "UpgradingVal");
-    soulCost = Named<Label>(panel, "SoulCost");
-    upgradeButton = Named<Button>(panel, "ButtonUpgrade");
-    upgradeFiller = Named<Image>(panel, "UpgradeFiller");
-    waterCostButton = Named<Button>(panel, "waterCostButton");
-    numbWaterTXT = Named<Label>(panel, "WaterCost");
-    waterImg = Named<Image>(panel, "WaterImg");
-    waterLabel = Named<Label>(panel, "upgradeLabel");
+    FindGrowthWidgets(panel);
     deckModifier = Named<DeckModifier>(panel, "buttonAddToDeck");
     dTcardName = Named<Label>(panel, "cardNameTxt");
     cardLvl = Named<Label>(panel, "cardLevelVal");
@@ -162,7 +144,7 @@ void NestCard::DisplayCard() {
 }
 
 void NestCard::ShowGate(int row) {
-    soulCost->color = SoulsShort(row) ? kShort : kWhite;
+    soulCost->color = SoulsShort(row) ? kShortColor : kWhite;
     const bool gated = !GateOpen(row);
     panelAncientLvlNeed->SetActive(gated);
     if (gated) motherTreeLvlTMP->text = Translated("gateLevel_id") + Text(AncientNeeded(row));

@@ -24,8 +24,8 @@ struct Tab {
     const char* name;
     const char* icon;
 };
-constexpr Tab kTabs[] = {{"Trees", "icons/tree"}, {"Wardens", "icons/warden"}, {"Ancients", "icons/upgrade"},
-                         {"Decks", "icons/medal"}};
+constexpr Tab kTabs[] = {
+    {"Trees", "icons/tree"}, {"Wardens", "icons/warden"}, {"Ancients", "icons/upgrade"}, {"Decks", "icons/medal"}};
 
 // What the panels hand to the cards.
 struct Panels {
@@ -35,18 +35,18 @@ struct Panels {
 
 void AddGrowthEffect(GameObject& tile) {
     tile.AddChild("GrowthEffect", {0, 40})
-        .Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Load("fx/leaf"),
-                                              .rate = 6,
-                                              .loop = true,
-                                              .area = {150, 40},
-                                              .lifetime = {0.9f, 1.4f},
-                                              .direction = {70, 110},
-                                              .speed = {50, 110},
-                                              .rotation = {0, 360},
-                                              .spin = {-120, 120},
-                                              .size = {18, 30},
-                                              .colorOverLife = {Theme::kLeaf.WithAlpha(0), Theme::kLeaf,
-                                                                Theme::kGold.WithAlpha(0)}});
+        .Add<ParticleSystem>(
+            ParticleSettings{.sprite = Sprite::Load("fx/leaf"),
+                             .rate = 6,
+                             .loop = true,
+                             .area = {150, 40},
+                             .lifetime = {0.9f, 1.4f},
+                             .direction = {70, 110},
+                             .speed = {50, 110},
+                             .rotation = {0, 360},
+                             .spin = {-120, 120},
+                             .size = {18, 30},
+                             .colorOverLife = {Theme::kLeaf.WithAlpha(0), Theme::kLeaf, Theme::kGold.WithAlpha(0)}});
 }
 
 // A card as the nest shows it: its picture, grey until it is unlocked, its name, level and battle cost.
@@ -125,8 +125,8 @@ Template CardPreview() {
             }};
 }
 
-void AddAncients(GameObject& row, GameObject& cards, const Panels& panels,
-                 const std::map<DTtype, Ref<Evolve>>& trees, const std::map<WardenCode, Ref<EvolveWarden>>& wardens) {
+void AddAncients(GameObject& row, GameObject& cards, const Panels& panels, const std::map<DTtype, Ref<Evolve>>& trees,
+                 const std::map<WardenCode, Ref<EvolveWarden>>& wardens) {
     for (AncientType type : AllMembers<AncientType>()) {
         const std::string name = NameOf(type);
         const Sprite picture = Sprite::Load("cards/" + name);
@@ -163,10 +163,9 @@ EvolveMother& AddMother(GameObject& page, GameObject& cards, const Panels& panel
     mother.completeGrowthButton = panels.water.confirm;
     mother.completeGrowthCost = panels.water.cost;
 
-    GameObject& tile =
-        AddPanel(page, "MotherTree", "ui/panel_wood", Place::Bottom({0, 190}, {640, 330})).gameObject();
-    Button& picture = MakeButton(AddIcon(tile, "MotherImg", "cards/motherTree", Place::Left({130, 0}, {210, 210}))
-                                     .gameObject());
+    GameObject& tile = AddPanel(page, "MotherTree", "ui/panel_wood", Place::Bottom({0, 190}, {640, 330})).gameObject();
+    Button& picture =
+        MakeButton(AddIcon(tile, "MotherImg", "cards/motherTree", Place::Left({130, 0}, {210, 210})).gameObject());
     picture.Get<Image>()->raycastTarget = true;
     AddAction(picture, &mother, &EvolveMother::DisplayUpgradeMotherTree);
     AddLabel(tile, "MotherName", Localised("motherTree_id"), Place::TopLeft({430, -50}, {380, 50}),
@@ -174,13 +173,13 @@ EvolveMother& AddMother(GameObject& page, GameObject& cards, const Panels& panel
     GameObject& level = AddRow(tile, "Level", Place::TopLeft({430, -104}, {380, 48}), 8);
     AddLabel(level, "LevelCaption", Localised("cardLevel_id"), Place::Sized({120, 44}), Theme::kBody.Sized(28));
     mother.lvlLeave = AddLabel(level, "lvlLeave", "", Place::Sized({60, 44}), Theme::kBody.Sized(30).In(Theme::kGold));
-    mother.timeRemainingTxt = AddLabel(tile, "timeRemainingTxt", "", Place::TopLeft({430, -156}, {380, 48}),
-                                       Theme::kBody.Sized(30));
+    mother.timeRemainingTxt =
+        AddLabel(tile, "timeRemainingTxt", "", Place::TopLeft({430, -156}, {380, 48}), Theme::kBody.Sized(30));
 
     Button& cost = AddBlankButton(tile, "soulCostButton", Place::At({0, 0}, {430, 84}, {300, 110}), Tone::gold);
     AddIcon(cost.gameObject(), "SoulIcon", "icons/soul", Place::Left({64, 6}, {54, 54}));
-    mother.soulCostUI = AddLabel(cost.gameObject(), "soulCostUI", "", Place::Fill({110, 12, 20, 24}),
-                                 Theme::kBody.Sized(34).Left());
+    mother.soulCostUI =
+        AddLabel(cost.gameObject(), "soulCostUI", "", Place::Fill({110, 12, 20, 24}), Theme::kBody.Sized(34).Left());
     AddAction(cost, &mother, &EvolveMother::DisplayUpgradeMotherTree);
     mother.soulCostButton = cost;
 
@@ -325,7 +324,7 @@ Button& AddNestButton(GameObject& parent, GameObject& nest, const Place& place) 
     // With the lobby's other buttons, under the panels.
     const Ref<GameObject> battle = parent.FindBelow("BattleButton");
     button.gameObject().SetSiblingIndex(battle && battle->Parent() == &parent ? battle->SiblingIndex()
-                                                                               : nest.SiblingIndex());
+                                                                              : nest.SiblingIndex());
     auto& navigation = button.gameObject().Add<MenuNav>();
     navigation.panelToOpen = {nest.RectOrNull()};
     button.onClick.Subscribe(&navigation, &MenuNav::OpenPanel);

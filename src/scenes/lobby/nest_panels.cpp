@@ -34,8 +34,8 @@ Label& AddStat(GameObject& column, const std::string& name, const std::string& c
 
 GameObject& AddStats(GameObject& body, std::initializer_list<std::pair<const char*, const char*>> rows) {
     const float height = static_cast<float>(rows.size()) * kRowHeight + 24;
-    GameObject& panel = AddPanel(body, "Stats", "ui/panel_inset", Place::Top({0, -290 - height / 2}, {600, height}))
-                            .gameObject();
+    GameObject& panel =
+        AddPanel(body, "Stats", "ui/panel_inset", Place::Top({0, -290 - height / 2}, {600, height})).gameObject();
     GameObject& column = AddColumn(panel, "Rows", Place::Fill(), 0);
     for (const auto& [name, caption] : rows) AddStat(column, name, caption);
     return panel;
@@ -81,8 +81,7 @@ void AddGrowthButtons(GameObject& body, Vec2 at, bool withWater = true) {
     if (!withWater) return;
 
     GameObject& water = AddBlankButton(body, "waterCostButton", place, Tone::blue).gameObject();
-    AddLabel(water, "upgradeLabel", Localised("finishNow_id"), Place::Top({0, -36}, {250, 44}),
-             Theme::kBody.Sized(28));
+    AddLabel(water, "upgradeLabel", Localised("finishNow_id"), Place::Top({0, -36}, {250, 44}), Theme::kBody.Sized(28));
     GameObject& drops = AddRow(water, "Price", Place::Bottom({0, 40}, {250, 48}), 6);
     AddIcon(drops, "WaterImg", "icons/water", Place::Sized({46, 46}));
     AddLabel(drops, "WaterCost", "", Place::Sized({110, 44}), Theme::kBody.Sized(30).Left());
@@ -90,7 +89,8 @@ void AddGrowthButtons(GameObject& body, Vec2 at, bool withWater = true) {
 }
 
 DeckModifier& AddDeckButton(GameObject& body, const Dialog& dialog, const DeckStrip& strip, DeckType deck) {
-    Button& add = AddButton(body, "buttonAddToDeck", Localised("addToDeck_id"), Place::Bottom(kRightButton, kGrowButton));
+    Button& add =
+        AddButton(body, "buttonAddToDeck", Localised("addToDeck_id"), Place::Bottom(kRightButton, kGrowButton));
     add.gameObject().SetActive(false);
     auto& modifier = add.gameObject().Add<DeckModifier>();
     modifier.upgradePanel = dialog.root;

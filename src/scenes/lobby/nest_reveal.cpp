@@ -36,8 +36,7 @@ void AddReveal() {
     reveal.card = AddIcon(panel, "Card", "cards/arrowTree", Place::Centre({}, {320, 320}));
     AddBurst(panel, reveal);
     Image& title = AddPanel(panel, "Title", "ui/ribbon", Place::Centre({}, {560, 136}));
-    AddLabel(title.gameObject(), "TitleText", Localised("newCard_id"), Place::Fill({76, 22, 76, 40}),
-             Theme::kHeading);
+    AddLabel(title.gameObject(), "TitleText", Localised("newCard_id"), Place::Fill({76, 22, 76, 40}), Theme::kHeading);
     reveal.cardTitle = title;
     // They come with the highlight, at the end.
     GameObject& highlight = reveal.hightlight->gameObject();

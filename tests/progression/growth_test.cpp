@@ -180,6 +180,53 @@ TEST_F(Nest, StoredStartsAndLevelsThatMakeNoSenseAreNoGrowth) {
     }
 }
 
+TEST_F(Nest, AnAncientWaitsForTheMotherTreeAndEachOfItsLevelsBringsCards) {
+    Profile().soulQty = 5000;
+    game.Tap("OpenNest");
+    game.Tap("TabAncients");
+    game.Tap("ancientOfDefense");
+    ASSERT_TRUE(game.UntilText("Needs the Mother Tree at", 1));
+    EXPECT_TRUE(game.Screen().Shows("Lvl 2"));
+    game.Tap("ButtonUpgrade");
+    EXPECT_EQ(Profile().soulQty, 5000) << "the mother tree is at level 1";
+
+    Preferences::SetInt("ancientOfDefenselvl", 2);
+    Preferences::SetInt("ancientOfWardenlvl", 3);
+    ComeBack(0);
+    for (WardenCode code : AllMembers<WardenCode>())
+        EXPECT_TRUE(CardOf<EvolveWarden>(code).gameObject().ActiveInHierarchy()) << NameOf(code);
+    EXPECT_TRUE(CardOf<Evolve>(DTtype::manaTree).gameObject().ActiveInHierarchy());
+}
+
+TEST_F(Nest, ATreeCardWaitsForItsAncient) {
+    Profile().soulQty = 5000;
+    DTdatasEvolution::dTdatasEvolution->UpdateDTdataTracklingList(DTtype::arrowTree, 3, true);
+    ComeBack(0);
+    game.Tap("OpenNest");
+    game.Tap("arrowTree");
+    ASSERT_TRUE(game.UntilText("Needs the Ancient of Defense at", 1));
+    game.Tap("ButtonUpgrade");
+    EXPECT_EQ(Profile().soulQty, 5000);
+}
+
+TEST_F(Nest, TheMotherTreeGivesTheBaseALifeWhenItHasGrown) {
+    Profile().soulQty = 800;
+    game.Tap("OpenNest");
+    game.Tap("TabAncients");
+    game.Tap("soulCostButton");
+    ASSERT_TRUE(game.UntilText("Grow to level 2?", 1));
+    game.Tap("ButtonUpgrade");
+    EXPECT_EQ(Profile().soulQty, 0);
+    EXPECT_FALSE(game.Screen().FindControl("CloseMotherPanel")) << "the panel closes as the growth starts";
+    EXPECT_TRUE(game.Screen().FindControl("waterCostButton"));
+
+    ComeBack(3'600'000);
+    EXPECT_EQ(Db("defendingTree/mother/lvl"), 2);
+    EXPECT_EQ(DTdatasEvolution::dTdatasEvolution->motherCurrentBonusLife, 1);
+    OpenMotherTreePanel();
+    EXPECT_FLOAT_EQ(FindByType<EvolveMother>()->lifeImgFill->fillAmount, 16.f / 17);
+}
+
 // The shipped configuration, where the operator has changed one bonus of the growth table.
 std::string OperatorChanged(const std::string& key, int value) {
     auto config = nlohmann::json::parse(std::ifstream(InstalledAssets() / "balance/backend.json"));

@@ -97,9 +97,9 @@ void EvolveAncient::DisplayUpgradeDefendingTree() {
     soulCost->text = Text(row.soulsCost);
     upgradeTime->text = GrowthText::Duration(static_cast<float>(row.evolveHours));
     AddAction(*upgradeButton, static_cast<GrowingCard*>(this), &GrowingCard::UpgradeIt);
+    // Souls that fall short redden the cost; the gate names the mother-tree level only when that is what lacks.
     const bool motherShort = !GateOpen(currentUpgradeLvl);
-    const bool gated = PlayerDATA::playerData->soulQty < row.soulsCost || motherShort;
-    soulCost->color = gated ? kShortColor : kWhite;
-    panelMotherLvlNeed->SetActive(gated);
-    if (gated) motherTreeLvlTMP->text = Translated("gateLevel_id") + Text(row.motherTreeLvl);
+    soulCost->color = PlayerDATA::playerData->soulQty < row.soulsCost || motherShort ? kShortColor : kWhite;
+    panelMotherLvlNeed->SetActive(motherShort);
+    if (motherShort) motherTreeLvlTMP->text = Translated("gateLevel_id") + Text(row.motherTreeLvl);
 }

@@ -63,10 +63,9 @@ void EvolveWarden::ShowStats(int bonusRow) {
     if (AtMaxLevel() && panelStats) panelStats->SetActive(true);
 }
 
+// The ancient that a growth waits for says so in place of the stats; souls that fall short only redden the cost, as
+// the gate would otherwise name a level that the player has.
 void EvolveWarden::ShowGate(int row) {
-    const bool gated = SoulsShort(row) || !GateOpen(row);
-    soulCost->color = gated ? kShortColor : kWhite;
-    if (panelStats) panelStats->SetActive(!gated);
-    panelAncientLvlNeed->SetActive(gated);
-    if (gated) motherTreeLvlTMP->text = Translated("gateLevel_id") + Text(AncientNeeded(row));
+    NestCard::ShowGate(row);
+    if (panelStats) panelStats->SetActive(GateOpen(row));
 }

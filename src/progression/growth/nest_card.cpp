@@ -107,6 +107,7 @@ void NestCard::DisplayCard() {
     panel.SetActive(true);
     BecomeActive();
     ClearActions(*upgradeButton);
+    iRef = currentUpgradeLvl - 1;
 
     dTcardName->text = CardName();
     cardLvl->text = currentUpgradeLvl <= 0 ? Translated("addToNest_id") : LevelText();

@@ -105,6 +105,8 @@ void GrowingCard::CountFrom(std::int64_t start) {
     timeElapsed = 0;
     evolveTimestamp = timeStamp + DurationMs(currentUpgradeLvl);
     currentTimeRemain = (evolveTimestamp - Now()) / 1000;
+    // Not what the last growth cost, should the water be asked for before the next frame.
+    waterCost = WaterToFinish(static_cast<float>(currentTimeRemain));
 }
 
 void GrowingCard::Update() {

@@ -112,7 +112,10 @@ void NestCard::DisplayCard() {
     dTcardName->text = CardName();
     cardLvl->text = currentUpgradeLvl <= 0 ? Translated("addToNest_id") : LevelText();
     if (cardSparthenCost) cardSparthenCost->text = Text(BattleCost());
-    if (auto picture = Named<Image>(panel, "DTCardImg")) picture->sprite = Picture();
+    if (auto picture = Named<Image>(panel, "DTCardImg")) {
+        picture->sprite = Picture();
+        picture->material.grayscaleAmount = unlocked ? 0 : 1;
+    }
     upgradeFiller->fillAmount = 0;
     EnableWaterButton(isEvolving);
 

@@ -318,15 +318,3 @@ GameObject& AddNest(GameObject& screen) {
     nest.root.SetActive(false);
     return nest.root;
 }
-
-Button& AddNestButton(GameObject& parent, GameObject& nest, const Place& place) {
-    Button& button = AddIconButton(parent, "OpenNest", "icons/tree", place, Tone::green);
-    // With the lobby's other buttons, under the panels.
-    const Ref<GameObject> battle = parent.FindBelow("BattleButton");
-    button.gameObject().SetSiblingIndex(battle && battle->Parent() == &parent ? battle->SiblingIndex()
-                                                                              : nest.SiblingIndex());
-    auto& navigation = button.gameObject().Add<MenuNav>();
-    navigation.panelToOpen = {nest.RectOrNull()};
-    button.onClick.Subscribe(&navigation, &MenuNav::OpenPanel);
-    return button;
-}

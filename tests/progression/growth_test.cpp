@@ -159,19 +159,24 @@ TEST_F(Nest, StoredStartsAndLevelsThatMakeNoSenseAreNoGrowth) {
     const struct {
         int level;
         std::string stamp;
+        int evolving;  // the flag of this device
         bool grows;
     } cases[] = {
-        {0, "soon", false}, {0, "", false},
-        {99, "1", false},                                // past the table
-        {-3, "0", false},   {0, "9999999999999", true},  // ahead of the clock: it counts from now
+        {0, "soon", 0, false},
+        {0, "", 1, false},    // a flag without a start finishes nothing for free
+        {99, "1", 0, false},  // past the table
+        {-3, "0", 0, false},
+        {0, "9999999999999", 0, true},  // ahead of the clock, from another device: it counts from now
     };
-    for (const auto& [level, stamp, grows] : cases) {
+    for (const auto& [level, stamp, evolving, grows] : cases) {
         SCOPED_TRACE(stamp);
         DTdatasEvolution::dTdatasEvolution->UpdateDTdataTracklingList(DTtype::saberTree, level, false);
         Preferences::SetString("saberTreetimeStamp", stamp);
+        Preferences::SetInt("saberTreeevol", evolving);
         ComeBack(0);
         game.Frames(2);
         EXPECT_EQ(Saber().isEvolving, grows);
+        EXPECT_EQ(Saber().currentUpgradeLvl, std::max(level, 0));
         if (grows) {
             EXPECT_LE(Saber().currentTimeRemainFloat, kSaberUnlockMs / 1000);
             EXPECT_EQ(Saber().waterCost, 1);

@@ -69,4 +69,22 @@ TEST(GrowthTable, TheFirstGrowthsTakeMinutesAndAVictoryTheLastHours) {
     paced(table.wardens.at(WardenCode::wospper), 0);
 }
 
+// The operator's shipped values are those of the table, so that the game plays as the table says once they come in.
+TEST(GrowthTable, TheShippedRemoteBonusesAreTheTables) {
+    Stage stage;
+    const GrowthTable& table = GrowthTable::Get();
+    const json remote = json::parse(std::ifstream(InstalledAssets() / "balance/backend.json"))["remote"];
+    const auto same = [&](const std::string& word, const char* bonus, const std::vector<int>& byLevel, int first) {
+        for (int level = first; level <= static_cast<int>(byLevel.size()); ++level) {
+            const std::string key = Text(word, "_lvl", level, bonus, "_config");
+            EXPECT_EQ(remote.value(key, -1), byLevel[level - 1]) << key;
+        }
+    };
+    for (const auto& [type, card] : table.trees) same(NameOf(type), "BonusDmg", card.bonus, 2);
+    same("motherTree", "BonusLife", table.mother.bonus, 2);
+    for (const auto& [code, card] : table.wardens) {
+        same(code == WardenCode::wospper ? "wosper" : NameOf(code), "BonusLife", card.bonus, 1);
+    }
+}
+
 }  // namespace

@@ -33,20 +33,23 @@ struct Panels {
     WaterConfirmation water;
 };
 
+// Leaves and glints rise from a card while it grows.
 void AddGrowthEffect(GameObject& tile) {
-    tile.AddChild("GrowthEffect", {0, 40})
-        .Add<ParticleSystem>(
-            ParticleSettings{.sprite = Sprite::Load("fx/leaf"),
-                             .rate = 6,
-                             .loop = true,
-                             .area = {150, 40},
-                             .lifetime = {0.9f, 1.4f},
-                             .direction = {70, 110},
-                             .speed = {50, 110},
-                             .rotation = {0, 360},
-                             .spin = {-120, 120},
-                             .size = {18, 30},
-                             .colorOverLife = {Theme::kLeaf.WithAlpha(0), Theme::kLeaf, Theme::kGold.WithAlpha(0)}});
+    tile.AddChild("GrowthEffect", {0, 20})
+        .Add<ParticleSystem>(ParticleSettings{
+            .sprite = Sprite::Load("fx/leaf"),
+            .rate = 12,
+            .loop = true,
+            .prewarm = true,
+            .area = {170, 60},
+            .lifetime = {1.0f, 1.6f},
+            .direction = {75, 105},
+            .speed = {60, 120},
+            .rotation = {0, 360},
+            .spin = {-120, 120},
+            .size = {26, 40},
+            .sizeOverLife = {0.6f, 1, 0.8f},
+            .colorOverLife = {Theme::kLeaf.WithAlpha(0), Theme::kLeaf, Theme::kGold, Theme::kGold.WithAlpha(0)}});
 }
 
 // A card as the nest shows it: its picture, grey until it is unlocked, its name, level and battle cost.

@@ -13,8 +13,8 @@ constexpr auto kTrees = DTdatasEvolution::dTdatasEvolution;
 TEST(Levels, WithoutTheBackendEachTreeReadsItsOwnDefaultTable) {
     Game game;
     game.NetDown();
-    // Level 11 and level 0 are outside the table, and keep the bonus before.
-    for (const auto& [level, bonus] : {std::pair{2, 1}, {3, 2}, {10, 3}, {11, 3}, {0, 3}, {1, 0}}) {
+    // The growth table's; level 11 and level 0 are outside it, and keep the bonus before.
+    for (const auto& [level, bonus] : {std::pair{2, 1}, {3, 2}, {10, 6}, {11, 6}, {0, 6}, {1, 0}}) {
         Preferences::SetInt("saberTreelvl", level);
         kTrees->GetMyTreeCurrentLvl();
         EXPECT_EQ(kTrees->BonusDamage(TreeCode::saberTree), bonus) << level;
@@ -40,7 +40,7 @@ TEST(Levels, RemoteValuesThatComeLateReachTheBonusesAfterTenSeconds) {
     game.Run(9);
     EXPECT_EQ(ConnectConfig::connectConfig->minWait, 0);
     EXPECT_EQ(ConnectConfig::connectConfig->maxWait, 8);
-    EXPECT_EQ(kTrees->canonCurrentBonusDmg, 3);
+    EXPECT_EQ(kTrees->canonCurrentBonusDmg, 2);
     game.Run(2);
     EXPECT_EQ(kTrees->canonCurrentBonusDmg, 40);
     EXPECT_EQ(kTrees->arrowCurrentBonusDmg, 0) << "a key that the backend lacks counts as 0";

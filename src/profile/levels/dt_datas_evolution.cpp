@@ -5,6 +5,11 @@
 
 namespace {
 
+int FromLevel2(const std::vector<int>& bonuses, int level) {
+    if (level < 2 || bonuses.empty()) return 0;
+    return bonuses[std::min<std::size_t>(level - 2, bonuses.size() - 1)];
+}
+
 void Reload(const std::string& card, DTdatasEvolution::Tree tree) {
     tree.level = Preferences::GetInt(card + "lvl");
     if (tree.level == 1) tree.bonus = 0;
@@ -31,6 +36,14 @@ DTdatasEvolution::Tree DTdatasEvolution::Of(DTtype type) {
 int DTdatasEvolution::BonusDamage(TreeCode code) {
     const auto type = MemberNamed<DTtype>(NameOf(code));
     return type ? Of(*type).bonus : 0;
+}
+
+int DTdatasEvolution::BonusAt(DTtype type, int level) {
+    return FromLevel2(Of(type).bonusFromLevel2, level);
+}
+
+int DTdatasEvolution::MotherBonusAt(int level) const {
+    return FromLevel2(motherTree_LvlBonusLife, level);
 }
 
 void DTdatasEvolution::GetMyTreeCurrentLvl() {

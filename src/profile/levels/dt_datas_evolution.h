@@ -16,12 +16,12 @@ class DTdatasEvolution : public Component {
 public:
     static constexpr Singleton<DTdatasEvolution> dTdatasEvolution{};
 
-    // The bonuses from level 2 on.
-    std::vector<int> arrowTree_LvlBonusDmg{1, 2, 2, 3, 3, 3, 3, 3, 3};
-    std::vector<int> saberTree_LvlBonusDmg{1, 2, 3, 3, 3, 3, 3, 3, 3};
-    std::vector<int> canonTree_LvlBonusDmg{2, 3, 7, 7, 7, 7, 7, 7, 7};
-    std::vector<int> manaTree_LvlBonusDmg{2, 4, 6, 6, 6, 6, 6, 6, 6};
-    std::vector<int> motherTree_LvlBonusLife{1, 2, 3, 4};
+    // The bonuses from level 2 on; level 1 has none. The growth table gives them, the operator may change them.
+    std::vector<int> arrowTree_LvlBonusDmg;
+    std::vector<int> saberTree_LvlBonusDmg;
+    std::vector<int> canonTree_LvlBonusDmg;
+    std::vector<int> manaTree_LvlBonusDmg;
+    std::vector<int> motherTree_LvlBonusLife;
 
     int arrowCurrentUpgradeLvl = 0, arrowCurrentBonusDmg = 0;
     int saberCurrentUpgradeLvl = 0, saberCurrentBonusDmg = 0;
@@ -41,6 +41,9 @@ public:
     Tree Of(DTtype type);
     // 0 for a tree whose card does not grow.
     int BonusDamage(TreeCode code);
+    // What a card of that level gives in battle, as the nest shows it. A level past the list has the last bonus.
+    int BonusAt(DTtype type, int level);
+    int MotherBonusAt(int level) const;
 
     // Reloads the levels from the preferences. A level outside its table keeps the bonus it had.
     void GetMyTreeCurrentLvl();

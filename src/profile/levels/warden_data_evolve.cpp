@@ -15,3 +15,9 @@ void WardenDataEvolve::GetMyWardenCurrentLvl() {
             warden.currentBonusLife = warden.lvlBonusLife[level - 1];
     }
 }
+
+int WardenDataEvolve::BonusAt(WardenCode code, int level) {
+    const std::vector<int>& bonuses = Of(code).lvlBonusLife;
+    if (level < 1 || bonuses.empty()) return 0;
+    return bonuses[std::min<std::size_t>(level - 1, bonuses.size() - 1)];
+}

@@ -16,6 +16,8 @@ public:
         std::vector<int> lvlBonusLife;  // from level 1 on
     };
     Warden& Of(WardenCode code) { return wardens_[code]; }
+    // What a card of that level gives in battle, as the nest shows it. A level past the list has the last bonus.
+    int BonusAt(WardenCode code, int level);
 
     // Reloads the levels from the preferences. A level outside its list keeps the bonus it had.
     void GetMyWardenCurrentLvl();

@@ -5,6 +5,7 @@
 #include "scenes/lobby/bottom_bar.h"
 #include "scenes/lobby/coming_dialogs.h"
 #include "scenes/lobby/mother_tree.h"
+#include "scenes/lobby/nest.h"
 #include "scenes/lobby/options_dialog.h"
 #include "scenes/lobby/profile_panel.h"
 #include "scenes/start/glade.h"
@@ -24,4 +25,5 @@ void BuildLobbyScene() {
     OpenWithShortcut(bar, "Options", AddOptionsDialog(screen));
     OpenWithShortcut(bar, "Quests", AddComingDialog(screen, "Quests", "icons/medal"));
     OpenWithShortcut(bar, "Shop", AddComingDialog(screen, "Shop", "icons/soul"));
+    OpenWithShortcut(bar, "Nest", AddNest(screen));
 }

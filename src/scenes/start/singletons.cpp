@@ -10,6 +10,7 @@
 #include "profile/player_pref_save.h"
 #include "profile/virtual_time_stamp.h"
 #include "scenes/balance/card_set.h"
+#include "scenes/balance/growth_table.h"
 #include "services/analytics/senders.h"
 #include "services/game_services.h"
 #include "services/mobile_notification.h"
@@ -39,8 +40,9 @@ void MakeAccount(GameObject& signInChooser) {
 void MakeSingletons(GameObject& signInChooser) {
     GameObject::Create("PlayerPrefSave").Add<PlayerPrefSave>();
     GameObject::Create("VirtualTimeStamp").Add<VirtualTimeStamp>();
-    GameObject::Create("DTdatasEvolution").Add<DTdatasEvolution>();
-    GameObject::Create("WardenDataEvolve").Add<WardenDataEvolve>();
+    auto& treeLevels = GameObject::Create("DTdatasEvolution").Add<DTdatasEvolution>();
+    auto& wardenLevels = GameObject::Create("WardenDataEvolve").Add<WardenDataEvolve>();
+    GrowthTable::Get().GiveBonuses(treeLevels, wardenLevels);
     GameObject::Create("ConnectConfig").Add<ConnectConfig>();
     GameObject::Create("GameServices").Add<GameServices>();
     GameObject::Create("GameUtilization").Add<Vorlanth::Analytics::GameUtilization>();

@@ -1,0 +1,47 @@
+#include "progression/growth/evolve.h"
+
+#include "platform/text_format.h"
+#include "profile/levels/dt_datas_evolution.h"
+#include "progression/decks/deck_modifier.h"
+
+int Evolve::StoredLevel() const {
+    return DTdatasEvolution::dTdatasEvolution->GetDTLvl(Type());
+}
+
+int Evolve::AncientLevel() const {
+    return DTdatasEvolution::dTdatasEvolution->ancientDTcurrentUpgradeLvl;
+}
+
+void Evolve::HandToDeck() const {
+    deckModifier->DTDataDisplay(towerData);
+    deckModifier->CardTrsOrigin(cardView->RectOrNull());
+}
+
+void Evolve::Register(bool unlocked_i) {
+    DTdatasEvolution::dTdatasEvolution->AddToList(Type(), currentUpgradeLvl, unlocked_i);
+}
+
+void Evolve::RefreshRegistry() {
+    DTdatasEvolution::dTdatasEvolution->GetMyTreeCurrentLvl();
+    DTdatasEvolution::dTdatasEvolution->UpdateDTdataTracklingList(Type(), currentUpgradeLvl, true);
+}
+
+void Evolve::FindOwnWidgets(const GameObject& panel) {
+    attackValueTxt = Named<Label>(panel, "attackVal");
+    aimTargetValueTxt = Named<Label>(panel, "targetVal");
+    attackTypeValueTxt = Named<Label>(panel, "attackTypeVal");
+    rangeValueTxt = Named<Label>(panel, "distanceVal");
+    fireSpeedValueTxt = Named<Label>(panel, "attackSpeedVal");
+}
+
+void Evolve::ShowStats(int bonusRow) {
+    const TowerLvlData& first = towerData->towerLvlData.front();
+    // The bonus of the level that the row leads to.
+    const int bonus = DTdatasEvolution::dTdatasEvolution->BonusAt(Type(), bonusRow + 1);
+    const std::string damage = Text(first.maxDamage, "+", bonus);
+    attackValueTxt->text = AtMaxLevel() ? Translated("damage_id") + " " + damage : damage;
+    aimTargetValueTxt->text = Translated(towerData->canAttackAir ? "airAndGround_id" : "groundOnly_id");
+    attackTypeValueTxt->text = towerData->AttackType;
+    rangeValueTxt->text = Text(first.range);
+    fireSpeedValueTxt->text = Text(first.coolDown, "s");
+}

@@ -1,5 +1,6 @@
 #include "scenes/lobby/lobby_scene.h"
 
+#include "progression/growth/evolve_mother.h"
 #include "scenes/battle/pieces/computer_side.h"
 #include "scenes/lobby/battle_buttons.h"
 #include "scenes/lobby/bottom_bar.h"
@@ -17,7 +18,8 @@ void BuildLobbyScene() {
     MakeSound({"lobby"});
     GameObject& screen = MakeScreen("LobbyScreen");
     AddGlade(screen);
-    AddMotherTree(screen);
+    // She opens her growth.
+    AddMotherTree(screen).onClick.Subscribe(&screen, [] { OpenMotherTreePanel(); });
     AddOnlineComputer();
     GameObject& bar = AddBottomBar(screen);
     AddBattleButtons(screen);

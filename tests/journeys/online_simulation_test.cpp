@@ -193,31 +193,56 @@ private:
         game.Tap(mode.button);
     }
 
-    // What stayed the same on each board over a while, in which every message has arrived, is the same on both.
-    // Shots, arrivals and releases go on meanwhile, so whatever changed is looked at again the next time.
+    // What stayed the same on both boards over a while, in which every message has arrived, is the same on both.
+    // Shots, arrivals and releases go on meanwhile, so a warden or a base that changed on either board is looked at
+    // again the next time; one that one board holds steady and the other never had is a difference.
     bool Agree() {
         const Settled ashBefore(Board(ash_)), birchBefore(Board(birch_));
         RunTogether({&ash_, &birch_}, kSettle);
         Settled ash(Board(ash_)), birch(Board(birch_));
-        Steady(ash, ashBefore);
-        Steady(birch, birchBefore);
-        Steady(ash, birch);
-        Steady(birch, ash);
+        const Moving moving = Changed(ash, ashBefore).And(Changed(birch, birchBefore));
+        moving.LeaveOut(ash);
+        moving.LeaveOut(birch);
         if (ash == birch) return true;
         std::cout << "  at " << static_cast<int>(Time(ash_)) << " s only Ash's board has" << Difference(ash, birch)
                   << "; only Birch's" << Difference(birch, ash) << '\n';
         return false;
     }
 
-    // Keeps of `now` only the wardens and bases that `before` holds alike; trees change only by a player's hand.
-    static void Steady(Settled& now, const Settled& before) {
-        std::erase_if(now.health, [&](const auto& warden) {
-            const auto then = before.health.find(warden.first);
-            return then == before.health.end() || then->second != warden.second;
-        });
-        std::erase_if(now.bases, [&](const BoardReading::Base& base) {
-            return std::ranges::find(before.bases, base) == before.bases.end();
-        });
+    // The wardens, by id, and the bases, by owner, that changed over the while.
+    struct Moving {
+        std::set<int> wardens;
+        std::set<int> bases;
+
+        Moving And(const Moving& other) const {
+            Moving both = *this;
+            both.wardens.insert(other.wardens.begin(), other.wardens.end());
+            both.bases.insert(other.bases.begin(), other.bases.end());
+            return both;
+        }
+        void LeaveOut(Settled& board) const {
+            std::erase_if(board.health, [&](const auto& warden) { return wardens.contains(warden.first); });
+            std::erase_if(board.bases, [&](const BoardReading::Base& base) { return bases.contains(base.owner); });
+        }
+    };
+
+    // Trees change only by a player's hand, and are always compared.
+    static Moving Changed(const Settled& now, const Settled& before) {
+        Moving changed;
+        for (const auto& [id, health] : now.health) {
+            if (const auto then = before.health.find(id); then == before.health.end() || then->second != health)
+                changed.wardens.insert(id);
+        }
+        for (const auto& [id, health] : before.health) {
+            if (!now.health.contains(id)) changed.wardens.insert(id);
+        }
+        for (const auto& base : now.bases) {
+            if (std::ranges::find(before.bases, base) == before.bases.end()) changed.bases.insert(base.owner);
+        }
+        for (const auto& base : before.bases) {
+            if (std::ranges::find(now.bases, base) == now.bases.end()) changed.bases.insert(base.owner);
+        }
+        return changed;
     }
 
     std::mt19937_64 random_;

@@ -173,6 +173,9 @@ struct EventData {
     std::uint8_t code = 0;
     NetValues content;
     int sender = 0;  // the actor number, as the service vouches for it
+    // The sender was the master client when the service passed the event on, which a board that hears it later, from
+    // the room's cache, cannot tell from who is master now.
+    bool fromMaster = false;
 };
 
 // Reliable, and in order for each sender. Events to all come back to the sender through the room.

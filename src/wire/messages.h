@@ -9,7 +9,7 @@
 // and its place in `Ask` or `Answer` is its tag, so new kinds go at the end.
 namespace wire {
 
-inline constexpr std::int64_t kProtocol = 1;
+inline constexpr std::int64_t kProtocol = 2;
 // A game says `Hello` this often, and either end gives up a link that has been silent for too long.
 inline constexpr double kHeartbeatSeconds = 1;
 inline constexpr double kSilenceSeconds = 4;

@@ -225,7 +225,8 @@ struct EventNews {
     std::int64_t sender = 0;
     std::int64_t code = 0;
     Values content;
-    static auto Fields(auto& self) { return std::tie(self.sender, self.code, self.content); }
+    bool fromMaster = false;  // the sender was the master client when the room passed the event on
+    static auto Fields(auto& self) { return std::tie(self.sender, self.code, self.content, self.fromMaster); }
 };
 struct RemoteCallNews {
     std::int64_t sender = 0;

@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "battle/wardens/spawn_master.h"
 #include "support/scripted_player.h"
 #include "support/sign_in.h"
 
@@ -200,7 +201,8 @@ private:
         const Settled ashBefore(Board(ash_)), birchBefore(Board(birch_));
         RunTogether({&ash_, &birch_}, kSettle);
         Settled ash(Board(ash_)), birch(Board(birch_));
-        const Moving moving = Changed(ash, ashBefore).And(Changed(birch, birchBefore));
+        const Moving moving =
+            Changed(ash, ashBefore).And(Changed(birch, birchBefore)).And(Queued(ash_)).And(Queued(birch_));
         moving.LeaveOut(ash);
         moving.LeaveOut(birch);
         if (ash == birch) return true;
@@ -225,6 +227,18 @@ private:
             std::erase_if(board.bases, [&](const BoardReading::Base& base) { return bases.contains(base.owner); });
         }
     };
+
+    // A warden that one board has let out and the other still holds in its queue: each queue lets one out every so
+    // often from when it heard of the batch, so the two may be a warden or two apart.
+    static Moving Queued(Driver& game) {
+        game.engine.MakeCurrent();
+        Moving queued;
+        const SpawnMaster& queues = *FindByType<SpawnMaster>();
+        for (const SendQueue* queue : {&queues.wardenQueue, &queues.opponentWardenPrep}) {
+            for (const WardenPrep& warden : queue->waiting) queued.wardens.insert(warden.wardenUniqueID);
+        }
+        return queued;
+    }
 
     // Trees change only by a player's hand, and are always compared.
     static Moving Changed(const Settled& now, const Settled& before) {

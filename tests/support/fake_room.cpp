@@ -35,7 +35,7 @@ void FakeRoom::Echo(MultiSpawn& board) {
         const bool comesBack = event.caching != Rooms::Caching::removeFromRoomCache &&
                                (event.receivers == Rooms::Receivers::all ||
                                 (event.receivers == Rooms::Receivers::masterClient && localActor == masterActor));
-        if (comesBack) board.OnNetEvent({event.code, event.content, localActor});
+        if (comesBack) board.OnNetEvent({event.code, event.content, localActor, localActor == masterActor});
     }
 }
 

@@ -54,7 +54,7 @@ void RoomRelay::Run(double seconds) {
 
 void RoomRelay::Deliver(Side& to, int sender, const Rooms::EventData& event) {
     to.game.engine.MakeCurrent();
-    FindByType<MultiSpawn>()->OnNetEvent({event.code, event.content, sender});
+    FindByType<MultiSpawn>()->OnNetEvent({event.code, event.content, sender, event.fromMaster});
 }
 
 // Until neither has anything more to say.
@@ -66,7 +66,7 @@ void RoomRelay::Exchange() {
             for (; from->events < from->room.raised.size(); ++from->events, said = true) {
                 const FakeRoom::Raised event = from->room.raised[from->events];
                 if (event.caching == Rooms::Caching::removeFromRoomCache) continue;
-                const Rooms::EventData data{event.code, event.content, sender};
+                const Rooms::EventData data{event.code, event.content, sender, sender == from->room.masterActor};
                 const bool toMaster = event.receivers == Rooms::Receivers::masterClient;
                 if (event.receivers == Rooms::Receivers::all || (toMaster && sender == from->room.masterActor))
                     Deliver(*from, sender, data);

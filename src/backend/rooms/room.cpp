@@ -159,7 +159,7 @@ wire::Answer Room::Raise(std::int64_t sender, const wire::RaiseEvent& event) {
         cache_.RemoveEvents(event.code, event.content);
         return wire::Done{};
     }
-    const wire::EventNews news{sender, event.code, event.content};
+    const wire::EventNews news{sender, event.code, event.content, sender == master_};
     const bool kept = event.caching != addToRoomCache || Keep(news);
     if (event.receivers == masterClient) {
         TellOne(master_, news);

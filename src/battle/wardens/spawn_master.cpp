@@ -38,16 +38,29 @@ void SpawnMaster::Enqueue(const WardenPrep& warden) {
 }
 
 void SpawnMaster::Update() {
-    if (const auto own = wardenQueue.Next(Time::DeltaTime())) {
-        LifeSystem& warden = ReleaseWarden(*own);
-        CreepCounter* counter = warden.creepCounter = FindByType<CreepCounter>();
-        counter->UpdateCurrentWarden(1);
-        if (warAchievement) warAchievement->AddToWardenCount(static_cast<int>(own->card->wardenCode));
-        if (multiSpawn) multiSpawn->Track(warden);
-        if (myGroundPlayer) ++myGroundPlayer->totalSent;
+    if (const auto own = wardenQueue.Next(Time::DeltaTime())) Release(*own);
+    if (const auto theirs = opponentWardenPrep.Next(Time::DeltaTime())) Release(*theirs);
+}
+
+void SpawnMaster::Release(const WardenPrep& prep) {
+    LifeSystem& warden = ReleaseWarden(prep);
+    if (multiSpawn) multiSpawn->Track(warden);
+    if (prep.ownerId != PlayerInfo::playerInfo->ownerId) return;
+    CreepCounter* counter = warden.creepCounter = FindByType<CreepCounter>();
+    counter->UpdateCurrentWarden(1);
+    if (warAchievement) warAchievement->AddToWardenCount(static_cast<int>(prep.card->wardenCode));
+    if (myGroundPlayer) ++myGroundPlayer->totalSent;
+}
+
+bool SpawnMaster::ReleaseUpTo(int wardenUniqueID) {
+    for (SendQueue* queue : {&wardenQueue, &opponentWardenPrep}) {
+        auto& waiting = queue->waiting;
+        const auto found = std::ranges::find(waiting, wardenUniqueID, &WardenPrep::wardenUniqueID);
+        if (found == waiting.end()) continue;
+        const std::vector<WardenPrep> due(waiting.begin(), std::next(found));
+        waiting.erase(waiting.begin(), std::next(found));
+        for (const WardenPrep& prep : due) Release(prep);
+        return true;
     }
-    if (const auto theirs = opponentWardenPrep.Next(Time::DeltaTime())) {
-        LifeSystem& warden = ReleaseWarden(*theirs);
-        if (multiSpawn) multiSpawn->Track(warden);
-    }
+    return false;
 }

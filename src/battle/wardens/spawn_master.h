@@ -26,10 +26,13 @@ public:
     // A warden already numbered, behind the others of its side.
     void Enqueue(const WardenPrep& warden);
     const EnnemyData* SearchWardenData(WardenCode wardenCode_i) const;
+    // Lets that warden out at once, and all who wait before it in its queue; false when no queue holds it.
+    bool ReleaseUpTo(int wardenUniqueID);
 
 private:
     void Update() override;
     void Queue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode_i, int bonusLife_i, bool paid);
+    void Release(const WardenPrep& prep);
 
     std::map<std::pair<int, WardenCode>, int> wardenCount_;  // by owner and code
 };

@@ -18,12 +18,12 @@ Entitlement::Sender Entitlement::Of(std::uint8_t code) {
     }
 }
 
-bool Entitlement::Allows(std::uint8_t code, int sender, int master, int owner) {
+bool Entitlement::Allows(std::uint8_t code, int sender, bool fromMaster, int owner) {
     if (sender <= 0) return false;
     switch (Of(code)) {
-        case Sender::master: return sender == master;
+        case Sender::master: return fromMaster;
         case Sender::owner: return sender == owner;
-        case Sender::masterOrBaseOwner: return sender == master || sender == owner;
+        case Sender::masterOrBaseOwner: return fromMaster || sender == owner;
         case Sender::anyone: return true;
         case Sender::nobody: break;
     }

@@ -10,5 +10,6 @@ public:
 
     static Sender Of(std::uint8_t code);
     // `owner` is the actor that owns what the event names; for a warden's death, the owner of the base it walked to.
-    static bool Allows(std::uint8_t code, int sender, int master, int owner);
+    // `fromMaster`: the sender was the master client when the room passed the event on.
+    static bool Allows(std::uint8_t code, int sender, bool fromMaster, int owner);
 };

@@ -61,6 +61,20 @@ void MultiSpawn::Awake() {
     if (link) link->Listen(this, [this](const Rooms::EventData& event) { OnNetEvent(event); });
 }
 
+void MultiSpawn::Update() {
+    const bool master = IsMasterClient();
+    if (master && !std::exchange(wasMaster_, true)) TakeOverAsMaster();
+    wasMaster_ = master;
+}
+
+// A warden that the old master's damage killed here, whose death that master did not live to tell.
+void MultiSpawn::TakeOverAsMaster() {
+    for (const WardenList& entry : wardenList) {
+        const LifeSystem* life = LifeOf(entry);
+        if (life && life->ennemyIsDead && !life->spawnPrefabStruc->dead) RE_KillIt(entry.wardenID);
+    }
+}
+
 bool MultiSpawn::Drives(const MultiSpawn* events) {
     return events && !BotChatNoir::Playing();
 }
@@ -70,7 +84,7 @@ int MultiSpawn::LocalActor() const {
 }
 
 bool MultiSpawn::Allows(const Rooms::EventData& event, int owner) const {
-    const bool allowed = link && Entitlement::Allows(event.code, event.sender, link->MasterActor(), owner);
+    const bool allowed = link && Entitlement::Allows(event.code, event.sender, event.fromMaster, owner);
     if (!allowed)
         Log::Warning("MultiSpawn=> event ", int{event.code}, " from actor ", event.sender, " is not theirs to give");
     return allowed;
@@ -215,6 +229,14 @@ void MultiSpawn::ListCleaner(int wardenUniqueId_i) {
     });
 }
 
+// A warden that another board has out already, shooting at it or placing it, while this board's queue, which heard of
+// its batch later, still holds it: it comes out now, with those queued before it, so that the queues do not drift
+// apart.
+void MultiSpawn::CatchUp(int wardenId) {
+    if (WardenOwner(wardenId) != 0) return;
+    if (SpawnMaster* queues = FindByType<SpawnMaster>()) queues->ReleaseUpTo(wardenId);
+}
+
 int MultiSpawn::WardenOwner(int wardenID_i) const {
     const auto found = std::ranges::find(wardenList, wardenID_i, &WardenList::wardenID);
     return found == wardenList.end() ? 0 : found->wardenOwner;
@@ -234,6 +256,7 @@ void MultiSpawn::OnNetEvent_SetLife(const Rooms::EventData& event) {
     const auto read = ReadContent<std::int32_t, float>(event.content);
     if (!read || !Allows(event, 0)) return;
     const auto [id, health] = *read;
+    CatchUp(id);
     if (WardenOwner(id) == 0) {
         if (BatchNumbering::OwnerIn(id)) healthOrders_[id] = health;
         return;
@@ -388,6 +411,7 @@ void MultiSpawn::OnNetEvent_OkShoot(const Rooms::EventData& event) {
     if (!read || !Allows(event, 0)) return;
     const auto [treeId, wardenId] = *read;
     Log::Debug("THE MASTER CLIENT ORDERS US TO SHOOT");
+    CatchUp(wardenId);
     for (const DefendingTreeList& tree : defendingTreeList) {
         AimAndShoot* weapon =
             tree.dTiD == treeId && tree.DefendingTrees ? tree.DefendingTrees->Get<AimAndShoot>() : nullptr;
@@ -467,6 +491,8 @@ void MultiSpawn::OnNetEvent_ForcePosition(const Rooms::EventData& event) {
     const auto [id, distance, x, owner] = *read;
     if (!IsSide(owner) || std::abs(distance) > kFarthest || std::abs(x) > kFarthest) return;
     const PlayerInfo& battle = *PlayerInfo::playerInfo;
+    if (id != kNoWarden) CatchUp(id);
+    CatchUp(id);
     for (const WardenList& entry : wardenList) {
         if (id == kNoWarden && entry.warden) SetWalking(*entry.warden, true);
         GameObject* ground = entry.wardenID == id && entry.warden ? GroundOf(*entry.warden) : nullptr;

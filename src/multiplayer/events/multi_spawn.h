@@ -70,6 +70,10 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
+    // Deaths that a master lost with its link: whoever takes its place tells them.
+    void TakeOverAsMaster();
+    void CatchUp(int wardenId);
 
     bool Raise(std::uint8_t code, NetValues content, Rooms::Receivers receivers, Rooms::Caching caching);
     void RE_SendWarden(int playerID_i, int wardenCode_i, int batchId, int bonusLife_i, int wardenNumb_i);
@@ -101,6 +105,7 @@ private:
     // The master's word on wardens that this board has not released yet, which they take when they come.
     std::map<int, float> healthOrders_;
     std::set<int> deaths_;
+    bool wasMaster_ = false;
     std::map<std::pair<int, int>, int> nextCount_;
     std::map<std::pair<int, int>, int> wavesNumbered_;  // on the master, before their batches come back
 };

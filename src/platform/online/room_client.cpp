@@ -437,7 +437,8 @@ void RoomClient::Take(const wire::EventNews& event) {
     if (!content || event.code < 0 || event.code > 255) {
         return Log::Warning("An event from actor ", event.sender, " is out of range and is dropped");
     }
-    onEvent.Raise({static_cast<std::uint8_t>(event.code), std::move(*content), static_cast<int>(event.sender)});
+    onEvent.Raise(
+        {static_cast<std::uint8_t>(event.code), std::move(*content), static_cast<int>(event.sender), event.fromMaster});
 }
 
 void RoomClient::Take(const wire::RemoteCallNews& call) {

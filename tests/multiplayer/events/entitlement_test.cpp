@@ -27,6 +27,6 @@ TEST(Entitlement, OrdersAndDamageComeFromTheMasterAndWhatIsAPlayersOwnFromThatPl
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << "event " << int{test.code} << " from " << test.sender << ", owner "
                                         << test.owner);
-        EXPECT_EQ(Entitlement::Allows(test.code, test.sender, test.master, test.owner), test.allowed);
+        EXPECT_EQ(Entitlement::Allows(test.code, test.sender, test.sender == test.master, test.owner), test.allowed);
     }
 }

@@ -52,7 +52,11 @@ struct OnlineBoard {
         game.engine.MakeCurrent();
         return *FindByType<MultiSpawn>();
     }
-    void Feed(const Rooms::EventData& event) { Events().OnNetEvent(event); }
+    // As the room passes it on, with the master of now.
+    void Feed(Rooms::EventData event) {
+        event.fromMaster = event.sender == room->masterActor;
+        Events().OnNetEvent(event);
+    }
     void Echo() { room->Echo(Events()); }
     // Runs with the room answering at once.
     [[nodiscard]] bool RunEchoing(const std::function<bool()>& done, double seconds) {
@@ -332,6 +336,26 @@ TEST(RoomEvents, TheMastersWordOnAWardenNotYetReleasedHereWaitsForIt) {
     EXPECT_EQ(board.wardens.at(0).health, 1.5f);
     EXPECT_GT(board.wardens.at(1).health, 1.5f);
     EXPECT_EQ(seat.Events().wardenList.size(), 2u);
+}
+
+TEST(RoomEvents, WhatTheMasterSaidBeforeAHandOverHoldsAndItsSuccessorTellsTheDeathsItLeftUntold) {
+    OnlineBoard seat(1);  // this board is actor 1, the master for now
+    seat.Feed(From(1, kSendWarden, Batch(2, WardenCode::spikeep, 210, 2)));
+    seat.game.Run(2);
+    ASSERT_EQ(seat.Wardens().size(), 2u);
+    // Actor 2 is the master now. This board's own order was passed on while it still was, and comes back to it from
+    // the room's cache after a rejoin; actor 2's was passed on before it took over.
+    seat.room->masterActor = 2;
+    seat.Events().OnNetEvent({kSetLife, {i32{211}, -1.f}, 1, true});
+    seat.Events().OnNetEvent({kSetLife, {i32{212}, -1.f}, 2, false});
+    seat.game.Run(0.5);
+    EXPECT_TRUE(seat.room->Of(kKillMe).empty()) << "a board that is not the master leaves the deaths to it";
+    ASSERT_EQ(seat.Wardens().size(), 2u);
+    seat.room->masterActor = 1;
+    seat.game.Run(0.5);
+    const auto deaths = seat.room->Of(kKillMe);
+    ASSERT_EQ(deaths.size(), 1u) << "the new master tells the death of 211, and only that one";
+    EXPECT_EQ(std::get<i32>(deaths.front().content[0]), 211);
 }
 
 TEST(RoomEvents, ABasesOwnerAloneCountsItsLivesAndTellsTheOtherBoard) {

@@ -1,8 +1,12 @@
 #include "scenes/lobby/lobby_scene.h"
 
 #include "scenes/battle/pieces/computer_side.h"
+#include "scenes/lobby/ad_offers.h"
 #include "scenes/lobby/battle_buttons.h"
+#include "scenes/lobby/daily_gift.h"
 #include "scenes/lobby/profile_panel.h"
+#include "scenes/lobby/result_panel.h"
+#include "scenes/rewards/advertisements.h"
 #include "scenes/start/glade.h"
 #include "scenes/widgets/links.h"
 #include "scenes/widgets/sound.h"
@@ -16,6 +20,11 @@ void BuildLobbyScene() {
     links.Add<GridLayoutGroup>(2).spacing = {12, 8};
     AddLinkButtons(links, {300, Theme::kTouchSize});
     AddOnlineComputer();
+    AddAdvertisements();
     AddBattleButtons(screen);
     AddProfilePanel(screen);
+    AddDailyGift(screen);
+    AddHeartAd(screen);
+    AddSuperAd(screen);
+    AddResultPanel(screen);
 }

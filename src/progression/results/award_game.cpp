@@ -21,7 +21,7 @@ constexpr int kDefeatSouls = 100;
 constexpr int kBattleSoulsALevel = 100;
 constexpr float kFlyingStarScale = 0.57f;
 constexpr Color kRed = Color::Bytes(255, 15, 15);
-constexpr Color kYellow = Color::Hex(0xffd34d);
+constexpr Color kYellow = Color::Hex(0xc98200);  // a gold that reads on parchment
 
 std::string Translated(std::string_view key) {
     return TextLocaliserUI::TranslateDynamically(key);
@@ -139,10 +139,11 @@ Routine AwardGame::StarDistrib(int from_i, int to_i) {
         co_await Seconds(kBetweenFlights);
     }
     if (starWin < kTrackSlots) co_return;
+    const int bonuses = starWin / kTrackSlots;
     starWin = starRemain;
     starRemain = 0;
     panelResult->SetActive(true);
-    soulQtyAward->text = Text(Translated("awardBonusPaid_id"), " ", Souls(kBonusSouls));
+    soulQtyAward->text = Text(Translated("awardBonusPaid_id"), " ", Souls(bonuses * kBonusSouls));
     victoryAward->gameObject().SetActive(false);
     treeAward->gameObject().SetActive(false);
     ShowTrack(0);

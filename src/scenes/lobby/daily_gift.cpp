@@ -18,8 +18,8 @@ void AddDailyGift(GameObject& screen) {
     Tween::Scale(wrapping, 1.08f, kBobSeconds).WithEase(Ease::inOut).WithLoops(Tween::kForever, Looping::backAndForth);
 
     const RewardLists& lists = RewardLists::Get();
-    GiveReward& chest =
-        AddChestPanel(screen, wrapping, {.name = "DailyChest", .rewards = lists.daily, .updatePlayerLobby = true});
+    GiveReward& chest = AddChestPanel(ChestScreen(), wrapping,
+                                      {.name = "DailyChest", .rewards = lists.daily, .updatePlayerLobby = true});
     chest.continueButton->onClick.Subscribe(&chest, &GiveReward::DeactivateRewards);
     auto& daily = wrapping.Add<DailyReward>();
     daily.daysToWait = lists.dailyDaysToWait;

@@ -21,10 +21,10 @@ void BuildLobbyScene() {
     AddLinkButtons(links, {300, Theme::kTouchSize});
     AddOnlineComputer();
     AddAdvertisements();
-    AddBattleButtons(screen);
-    AddProfilePanel(screen);
     AddDailyGift(screen);
     AddHeartAd(screen);
     AddSuperAd(screen);
+    AddBattleButtons(screen);
+    AddProfilePanel(screen);
     AddResultPanel(screen);
 }

@@ -13,25 +13,32 @@ constexpr float kSlot = 66;
 constexpr Vec2 kEmblemSize{170, 170};
 constexpr auto kBattleRewardAd = "MoreBattleRewardAd";
 
-// Keeps the track over the panel's shade while the panel is open, so that the stars are seen landing.
+// Takes the track over the panel's shade while the panel is open, so that the stars are seen landing, and puts it
+// back among the lobby's own widgets when the panel closes.
 class LiftWhileOpen : public Component {
 public:
     Ref<GameObject> lifted;
 
 private:
     void OnEnable() override {
-        below_ = lifted->SiblingIndex();
-        lifted->SetSiblingIndex(lifted->Parent()->ChildCount());
+        home_ = lifted->Parent();
+        index_ = lifted->SiblingIndex();
+        lifted->SetParent(gameObject().Parent(), Keep::localPlace);
     }
     void OnDisable() override {
-        if (lifted) lifted->SetSiblingIndex(below_);
+        if (!lifted || !home_) return;
+        lifted->SetParent(home_, Keep::localPlace);
+        lifted->SetSiblingIndex(index_);
     }
 
-    int below_ = 0;
+    Ref<GameObject> home_;
+    int index_ = 0;
 };
 
+// Under the top bar, and among its widgets.
 GameObject& AddTrack(GameObject& screen, AwardGame& award) {
-    Image& track = AddPanel(screen, "StarTrack", "ui/panel_inset", Place::Top({0, -236}, {400, 86}));
+    const Ref<GameObject> bar = screen.FindBelow("TopBar");
+    Image& track = AddPanel(bar ? *bar : screen, "StarTrack", "ui/panel_inset", Place::Top({0, -236}, {400, 86}));
     GameObject& row = AddRow(track.gameObject(), "Slots", Place::Fill(), 8);
     for (int slot = 0; slot < AwardGame::kTrackSlots; ++slot)
         award.starWins.push_back(
@@ -50,12 +57,13 @@ Label& AddLine(GameObject& column, std::string name) {
 }
 
 // The offer of the battle-reward advertisement, whose gift the chest then shows.
-void AddBattleReward(GameObject& screen, GameObject& column, AwardGame& award) {
+void AddBattleReward(GameObject& column, AwardGame& award) {
     GameObject& offer = AddRow(column, "BattleRewardOffer", Place::Sized({560, 110}), 16);
     Button& watch = AddAdButton(offer, "MoreBattleReward", Place::Sized({150, 100}));
-    award.supRewardQtyTxt = AddLabel(offer, "BattleRewardSouls", "", Place::Sized({200, 80}), Theme::kInk.Sized(40));
+    award.supRewardQtyTxt = AddLabel(offer, "BattleRewardSouls", "", Place::Sized({130, 80}), Theme::kInk.Sized(40));
+    AddIcon(offer, "BattleRewardIcon", "icons/soul", Place::Sized({70, 70}));
     GiveReward& chest =
-        AddChestPanel(screen, offer, {.name = "BattleRewardChest", .adRefBattleReward = kBattleRewardAd});
+        AddChestPanel(ChestScreen(), offer, {.name = "BattleRewardChest", .adRefBattleReward = kBattleRewardAd});
     chest.GiveRewardPanel = chest.RewardPanel;
     watch.onClick.Subscribe(&chest, &GiveReward::GiveMoreBattleReward);
     chest.continueButton->onClick.Subscribe(&chest, &GiveReward::DeactivateRewards);
@@ -67,7 +75,7 @@ void AddResultPanel(GameObject& screen) {
     auto& award = screen.AddChild("AwardGame").Add<AwardGame>();
     GameObject& track = AddTrack(screen, award);
 
-    const Dialog dialog = AddDialog(screen, "ResultPanel", Localised("resultTitle_id"), {680, 820});
+    const Dialog dialog = AddDialog(ChestScreen(), "ResultPanel", Localised("resultTitle_id"), {680, 820});
     dialog.AddCloseButton();
     dialog.root.Add<LiftWhileOpen>().lifted = track;
     award.panelResult = dialog.root;
@@ -82,7 +90,7 @@ void AddResultPanel(GameObject& screen) {
     award.victoryAward = AddLine(column, "ResultCount");
     award.treeAward = AddLine(column, "ResultTree");
     if (const Ref<GameObject> souls = screen.FindBelow("Souls")) award.playerSoulQty = souls->Get<Label>();
-    AddBattleReward(screen, column, award);
+    AddBattleReward(column, award);
 
     Button& collect = AddButton(column, "CollectStars", Localised("collectStars_id"), Place::Sized({420, 110}));
     collect.onClick.Subscribe(&award, [&award, button = Ref<GameObject>(&collect.gameObject())] {

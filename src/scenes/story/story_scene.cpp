@@ -40,8 +40,7 @@ void AddDuel(BattleScene& battle, const StoryLevel& level, int number) {
 
 // The level's chest, which the victory's continue opens, and which leads on to the next level.
 void AddStoryChest(int number) {
-    constexpr int kOverTheVictory = 11;
-    GameObject& screen = MakeScreen("ChestScreen", kOverTheVictory);
+    GameObject& screen = ChestScreen();
     const RewardLists& lists = RewardLists::Get();
     const bool listed = number <= static_cast<int>(lists.story.size());
     GiveReward& chest = AddChestPanel(screen, screen,

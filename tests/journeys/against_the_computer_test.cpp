@@ -45,6 +45,8 @@ TEST(AgainstTheComputer, ALonePlayerPlaysEachModeFromTheLobbyAndBack) {
         ASSERT_TRUE(game.UntilControl(leave, 10));
         game.Tap(leave);
         ASSERT_TRUE(game.UntilScene("Lobby", 5));
+        ASSERT_TRUE(game.UntilControl("CloseResultPanel", 2)) << "the lobby presents the battle";
+        game.Tap("CloseResultPanel");
         game.Frames(2);
         EXPECT_FALSE(Rooms::InRoom()) << "the lobby holds no room";
     }

@@ -121,6 +121,16 @@ TEST(DailyGift, AStoredTimeThatIsNoDateStartsANewWait) {
     EXPECT_NEAR(NextGift(game)->DaysSince(start), 1, 0.001);
 }
 
+// Signs in, and opens the chest of a gift that has come.
+void OpenTheDailyChest(Game& game) {
+    ASSERT_EQ(SignIn(game), "Lobby");
+    StoreNextGift(game, -1);
+    game.Load("Lobby");
+    game.Frames(2);
+    game.Tap("DailyGift");
+    game.Frames(1);
+}
+
 TEST(RewardChest, EachTapGivesTheNextEntryAndTheTapAfterTheLastClosesTheChest) {
     struct Case {
         const char* list;
@@ -136,12 +146,7 @@ TEST(RewardChest, EachTapGivesTheNextEntryAndTheTapAfterTheLastClosesTheChest) {
         SCOPED_TRACE(with.list);
         Game game({.profile = VeteranWith(R"({"soulQty": 40, "seedQty": 3, "waterQty": 5})"),
                    .assets = {{"balance/rewards.json", Rewards(with.list)}}});
-        ASSERT_EQ(SignIn(game), "Lobby");
-        StoreNextGift(game, -1);
-        game.Load("Lobby");
-        game.Frames(2);
-        game.Tap("DailyGift");
-        game.Frames(1);
+        ASSERT_NO_FATAL_FAILURE(OpenTheDailyChest(game));
         for (const auto& [currency, count] : with.gains) {
             const int before = Stored(game, currency);
             TapChest(game);
@@ -168,12 +173,7 @@ TEST(RewardChest, ATotalNeverWrapsNorFallsBelowNothing) {
         SCOPED_TRACE(with.stored);
         Game game({.profile = VeteranWith(Text(R"({"soulQty": )", with.stored, "}")),
                    .assets = {{"balance/rewards.json", Rewards(R"([{"currency": "soulQty", "count": 100}])")}}});
-        ASSERT_EQ(SignIn(game), "Lobby");
-        StoreNextGift(game, -1);
-        game.Load("Lobby");
-        game.Frames(2);
-        game.Tap("DailyGift");
-        game.Frames(1);
+        ASSERT_NO_FATAL_FAILURE(OpenTheDailyChest(game));
         TapChest(game);
         EXPECT_EQ(Stored(game, "soulQty"), with.expected);
     }

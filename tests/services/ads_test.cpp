@@ -131,4 +131,14 @@ TEST_F(Advertisements, TheOfferResumesWhereItStoodAfterTheLobbyIsLoadedAgain) {
     EXPECT_TRUE(game.Screen().Shows("BONUS X1.5"));
 }
 
+TEST(SuperSoulOffer, AStoredBonusThatIsNoneOfTheStepsStartsAgainAtTheFirst) {
+    Game game({.profile = VeteranWith(R"({"soulQty": 10, "AdBonus": {"superAd": {"currentBonus": 40}}})")});
+    ASSERT_EQ(SignIn(game), "Lobby");
+    game.Frames(2);
+    EXPECT_TRUE(game.Screen().Shows("BONUS X1"));
+    game.Tap("SuperSoulAd");
+    game.Run(kWholeClip);
+    EXPECT_EQ(game.Db("soulQty").AsInt(), 110);
+}
+
 }  // namespace

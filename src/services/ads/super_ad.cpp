@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frontend/text/text_localiser_ui.h"
+#include "platform/log.h"
 #include "profile/account/authentificate.h"
 #include "profile/player_data.h"
 #include "profile/player_loader.h"
@@ -28,6 +29,10 @@ void SuperAd::Start() {
     timeStamp = profile.currentBonusTimeStamp;
     timeStampRef = timeStamp + kCoolDownMs;
     if (bonus == 0) bonus = 1;
+    if (bonus != 1 && bonus != 1 + kBonusStep && bonus != kTopBonus) {
+        Log::Error("The stored super-soul bonus ", bonus, " is none of 1, 1.5 and 2; the offer starts again at 1");
+        bonus = 1;
+    }
     if (adSystem) adSystem->OnEventWatchAdComplete.Subscribe(this, &SuperAd::EL_OnWatchAdComplete);
 }
 

@@ -32,8 +32,8 @@ void AddSuperAd(GameObject& screen) {
 
 void AddHeartAd(GameObject& screen) {
     GameObject& holder = AddBox(screen, "HeartOffer", Place::TopRight({-96, -262}, kOfferSize));
-    Button& watch = AddAdButton(holder, "WatchHeartAd", Place::Fill());
-    AddIcon(watch.gameObject(), "Heart", "icons/heart", Place::At({1, 0}, {-18, 18}, {54, 54}));
+    Button& watch = AddAdButton(holder, "WatchHeartAd", Place::Centre({}, kOfferSize));
+    AddIcon(watch.gameObject(), "Heart", "icons/heart", Place::At({1, 0}, {-14, 20}, {64, 64}));
     watch.onClick.Subscribe(&holder, [] {
         if (PlayerLife* hearts = FindByType<PlayerLife>()) hearts->WatchAndAdAndGetLife();
     });

@@ -41,8 +41,9 @@ void AddGain(GameObject& panel, GiveReward& chest) {
 void AddSupplement(GameObject& panel, GiveReward& chest, int souls) {
     Button& more = AddAdButton(panel, "MoreReward", Place::Centre({0, -320}, kWideButton));
     more.gameObject().Add<MenuNav>();
-    AddLabel(more.gameObject(), "MoreRewardText", Text("+", souls), Place::Fill({150, 16, 30, 24}),
-             Theme::kBody.Sized(44).Left());
+    AddLabel(more.gameObject(), "MoreRewardText", Text("+", souls), Place::Fill({170, 16, 110, 24}),
+             Theme::kBody.Sized(44));
+    AddIcon(more.gameObject(), "MoreRewardSoul", "icons/soul", Place::Right({-70, 4}, {76, 76}));
     more.onClick.Subscribe(&chest, &GiveReward::GiveMoreReward);
     chest.supplementReward = more.gameObject();
     more.gameObject().SetActive(false);

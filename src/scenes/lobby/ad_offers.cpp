@@ -2,6 +2,7 @@
 
 #include "progression/hearts/player_life.h"
 #include "scenes/rewards/advertisements.h"
+#include "scenes/widgets/sparks.h"
 #include "services/ads/super_ad.h"
 
 namespace {
@@ -20,7 +21,51 @@ private:
     }
 };
 
+// Once the top bar is there, the seed and drop rewards show their new counts in it, with a burst.
+class CountsInTheTopBar : public Component {
+    void Start() override {
+        AdSystem* ads = FindByType<AdSystem>();
+        if (!ads) return;
+        const auto label = [](const char* name) {
+            const Ref<GameObject> found = FindByName(name);
+            return found ? found->Get<Label>() : nullptr;
+        };
+        ads->seedQtyTxt = label("Seeds");
+        ads->waterQtyTxt = label("Drops");
+        if (ads->seedQtyTxt) ads->seedParticule = AddSparkBurst(ads->seedQtyTxt->gameObject(), {}, Theme::kGold);
+        if (ads->waterQtyTxt) ads->waterParticule = AddSparkBurst(ads->waterQtyTxt->gameObject(), {}, Theme::kMine);
+    }
+};
+
+struct CurrencyAd {
+    const char* name;
+    const char* icon;
+    void (AdSystem::*play)();
+};
+constexpr CurrencyAd kCurrencyAds[] = {
+    {"SeedAd", "icons/seed", &AdSystem::PlayRewardedVideo},
+    {"DropAd", "icons/water", &AdSystem::PlayRewardedVideoDropOfEternity},
+    {"BattleSoulsAd", "icons/soul", &AdSystem::PlayRewardedVideoBattleSup},
+};
+
+Button& AddBadgedAdButton(GameObject& parent, const char* name, const char* icon, const Place& place) {
+    Button& watch = AddAdButton(parent, name, place);
+    AddIcon(watch.gameObject(), "Badge", icon, Place::At({1, 0}, {-14, 20}, {64, 64}));
+    return watch;
+}
+
 }  // namespace
+
+void AddCurrencyAds(GameObject& screen) {
+    GameObject& column = AddColumn(screen, "CurrencyAds", Place::TopLeft({96, -560}, {kOfferSize.x, 420}), 18);
+    column.Add<CountsInTheTopBar>();
+    for (const CurrencyAd& offer : kCurrencyAds) {
+        Button& watch = AddBadgedAdButton(column, offer.name, offer.icon, Place::Sized(kOfferSize));
+        watch.onClick.Subscribe(&watch, [play = offer.play] {
+            if (AdSystem* ads = FindByType<AdSystem>()) (ads->*play)();
+        });
+    }
+}
 
 void AddSuperAd(GameObject& screen) {
     GameObject& offer = AddBox(screen, "SuperSoulOffer", Place::TopRight({-96, -430}, {200, 190}));
@@ -32,8 +77,7 @@ void AddSuperAd(GameObject& screen) {
 
 void AddHeartAd(GameObject& screen) {
     GameObject& holder = AddBox(screen, "HeartOffer", Place::TopRight({-96, -262}, kOfferSize));
-    Button& watch = AddAdButton(holder, "WatchHeartAd", Place::Centre({}, kOfferSize));
-    AddIcon(watch.gameObject(), "Heart", "icons/heart", Place::At({1, 0}, {-14, 20}, {64, 64}));
+    Button& watch = AddBadgedAdButton(holder, "WatchHeartAd", "icons/heart", Place::Centre({}, kOfferSize));
     watch.onClick.Subscribe(&holder, [] {
         if (PlayerLife* hearts = FindByType<PlayerLife>()) hearts->WatchAndAdAndGetLife();
     });

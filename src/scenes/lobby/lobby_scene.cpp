@@ -22,6 +22,7 @@ void BuildLobbyScene() {
     AddOnlineComputer();
     AddAdvertisements();
     AddDailyGift(screen);
+    AddCurrencyAds(screen);
     AddHeartAd(screen);
     AddSuperAd(screen);
     AddBattleButtons(screen);

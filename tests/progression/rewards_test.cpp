@@ -42,11 +42,13 @@ bool CanPress(Driver& game, std::string_view control) {
     return game.Screen().FindControl(control) != nullptr;
 }
 
-// The gift's next time as the device stores it, so many days from now.
-void StoreNextGift(Driver& game, int days) {
+// The gift's next time as the device stores it, that long from now.
+void StoreNextGift(Driver& game, std::chrono::seconds fromNow) {
     game.engine.MakeCurrent();
+    const std::chrono::local_seconds origin(std::chrono::local_days(std::chrono::year(2026) / 1 / 1));
+    const auto now = std::chrono::seconds(std::lround(Device::Now().DaysSince(DateTime(origin)) * 86400));
     Preferences::SetInt("dailyRewardInit", 1);
-    Preferences::SetString("dailyRewardDate", Device::Now().AddDays(days).ToText());
+    Preferences::SetString("dailyRewardDate", DateTime(origin + now + fromNow).ToText());
 }
 
 std::optional<DateTime> NextGift(Driver& game) {
@@ -70,7 +72,7 @@ TEST(DailyGift, AFirstLobbyWaitsADayAndAGiftThatCameIsClaimedOnce) {
     ASSERT_TRUE(NextGift(game));
     EXPECT_NEAR(NextGift(game)->DaysSince(firstStart), 1, 0.001);
 
-    StoreNextGift(game, -1);
+    StoreNextGift(game, -std::chrono::days(1));
     game.Load("Lobby");
     game.Frames(2);
     game.engine.MakeCurrent();
@@ -88,22 +90,18 @@ TEST(DailyGift, AFirstLobbyWaitsADayAndAGiftThatCameIsClaimedOnce) {
     EXPECT_FALSE(CanPress(game, "DailyGift")) << "claimed for this period";
 }
 
-TEST(DailyGift, TheGiftShowsOnlyWhenTheLobbyStartsAfterItsTime) {
+TEST(DailyGift, ALobbyKeptOpenAcrossTheGiftsTimeShowsItOnlyOnceItStartsAgain) {
     Game game({.profile = VeteranWith()});
     ASSERT_EQ(SignIn(game), "Lobby");
-    game.Frames(1);
-    game.engine.MakeCurrent();
-    Preferences::SetString("dailyRewardDate", Device::Now().AddDays(0).ToText());
-    Preferences::SetInt("dailyRewardInit", 1);
+    StoreNextGift(game, std::chrono::seconds(10));
     game.Load("Lobby");
     game.Frames(2);
-    EXPECT_TRUE(CanPress(game, "DailyGift")) << "its time is now";
-
-    StoreNextGift(game, 1);
-    game.Load("Lobby");
-    game.Frames(2);
-    game.Run(5);
     EXPECT_FALSE(CanPress(game, "DailyGift"));
+    game.Run(15);
+    EXPECT_FALSE(CanPress(game, "DailyGift"));
+    game.Load("Lobby");
+    game.Frames(2);
+    EXPECT_TRUE(CanPress(game, "DailyGift"));
 }
 
 TEST(DailyGift, AStoredTimeThatIsNoDateStartsANewWait) {
@@ -124,7 +122,7 @@ TEST(DailyGift, AStoredTimeThatIsNoDateStartsANewWait) {
 // Signs in, and opens the chest of a gift that has come.
 void OpenTheDailyChest(Game& game) {
     ASSERT_EQ(SignIn(game), "Lobby");
-    StoreNextGift(game, -1);
+    StoreNextGift(game, -std::chrono::days(1));
     game.Load("Lobby");
     game.Frames(2);
     game.Tap("DailyGift");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/audio/master_source.h"
 #include "frontend/menus/menu_nav.h"
 #include "frontend/tutorial/tutorial_manager.h"
 #include "platform/log.h"
@@ -37,7 +38,7 @@ void Show(const Ref<T>& component, bool shown) {
 
 void GiveReward::Awake() {
     audioSource = Get<AudioSource>();
-    if (!audioSource) audioSource = &gameObject().Add<AudioSource>();
+    if (!audioSource) audioSource = AddAudioSource(gameObject());
 }
 
 void GiveReward::Start() {

@@ -71,6 +71,7 @@ void AdClip::Build() {
     skip.Add<Button>().onClick.Subscribe(this, [this] { End(Ads::ShowResult::Skipped); });
 
     auto& sound = root.Add<AudioSource>();
+    sound.output = AudioMixer::Load("MasterMixer").Group("Master");  // so that the player's volume holds for it too
     sound.clip = AudioClip::Load("sounds/ad_jingle");
     sound.Play();
 }

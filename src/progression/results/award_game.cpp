@@ -18,7 +18,6 @@ namespace {
 constexpr auto kStarWin = "starWin";
 constexpr int kVictorySouls = 400;  // paid by the battle's end, announced here
 constexpr int kDefeatSouls = 100;
-constexpr int kBattleSoulsALevel = 100;
 constexpr float kFlyingStarScale = 0.57f;
 constexpr Color kRed = Color::Bytes(255, 15, 15);
 constexpr Color kYellow = Color::Hex(0xc98200);  // a gold that reads on parchment

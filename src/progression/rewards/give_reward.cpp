@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kTokenSouls = 1;  // for a story level that paid before
-constexpr int kBattleSoulsALevel = 100;
 
 int PlayerDATA::*FieldOf(RewardTypeList::ItemReward currency) {
     using enum RewardTypeList::ItemReward;

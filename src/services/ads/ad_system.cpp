@@ -9,10 +9,6 @@
 #include "progression/rewards/currency.h"
 #include "services/analytics/senders.h"
 
-namespace {
-constexpr int kBattleSoulsALevel = 100;
-}
-
 void AdSystem::Start() {
     // This desktop game is served as the first store is.
     if (!isTestAd) {

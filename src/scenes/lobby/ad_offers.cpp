@@ -68,7 +68,7 @@ void AddCurrencyAds(GameObject& screen) {
 }
 
 void AddSuperAd(GameObject& screen) {
-    GameObject& offer = AddBox(screen, "SuperSoulOffer", Place::TopRight({-96, -430}, {200, 190}));
+    GameObject& offer = AddBox(screen, "SuperSoulOffer", Place::TopRight({-96, -470}, {200, 190}));
     Button& watch = AddAdButton(offer, "SuperSoulAd", Place::Top({0, -60}, kOfferSize));
     auto& super = offer.Add<SuperAd>();
     super.adBonusTmp = AddLabel(offer, "SuperSoulText", "", Place::Bottom({0, 28}, {200, 56}), Theme::kBody.Sized(30));

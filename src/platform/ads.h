@@ -31,7 +31,6 @@ void RemoveListener(const Listener& listener);
 
 // A test run writes so in the log; the clips are the same.
 void Initialize(const std::string& gameId, bool testMode);
-bool IsInitialized();
 // Once initialised, while no clip is showing.
 bool IsReady(const std::string& placementId);
 // A placement that is not ready finishes at once as failed, after an error.

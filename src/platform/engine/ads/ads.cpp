@@ -51,10 +51,6 @@ void Ads::Initialize(const std::string& gameId, bool testMode) {
     Log::Info("Advertisements for ", gameId, testMode ? ", in test mode" : "");
 }
 
-bool Ads::IsInitialized() {
-    return TheService().initialised;
-}
-
 bool Ads::IsReady(const std::string& /*placementId*/) {
     return TheService().initialised && !TheService().showing;
 }

@@ -1,5 +1,7 @@
 #include "scenes/lobby/ad_offers.h"
 
+#include "scenes/lobby/under_top_bar.h"
+
 #include "progression/hearts/player_life.h"
 #include "scenes/rewards/advertisements.h"
 #include "scenes/widgets/sparks.h"
@@ -7,7 +9,8 @@
 
 namespace {
 
-constexpr Vec2 kOfferSize{140, 120};
+constexpr Vec2 kOfferSize{124, 108};
+constexpr float kFromTheSide = 78;
 
 // Shows its button while a heart is missing, since a full set has nothing to gain.
 class WhileAHeartIsMissing : public Component {
@@ -57,7 +60,8 @@ Button& AddBadgedAdButton(GameObject& parent, const char* name, const char* icon
 }  // namespace
 
 void AddCurrencyAds(GameObject& screen) {
-    GameObject& column = AddColumn(screen, "CurrencyAds", Place::TopLeft({96, -560}, {kOfferSize.x, 420}), 18);
+    GameObject& column =
+        AddColumn(UnderTheTopBar(screen), "CurrencyAds", Place::TopLeft({kFromTheSide, -540}, {kOfferSize.x, 380}), 16);
     column.Add<CountsInTheTopBar>();
     for (const CurrencyAd& offer : kCurrencyAds) {
         Button& watch = AddBadgedAdButton(column, offer.name, offer.icon, Place::Sized(kOfferSize));
@@ -68,15 +72,17 @@ void AddCurrencyAds(GameObject& screen) {
 }
 
 void AddSuperAd(GameObject& screen) {
-    GameObject& offer = AddBox(screen, "SuperSoulOffer", Place::TopRight({-96, -470}, {200, 190}));
-    Button& watch = AddAdButton(offer, "SuperSoulAd", Place::Top({0, -60}, kOfferSize));
+    GameObject& offer =
+        AddBox(UnderTheTopBar(screen), "SuperSoulOffer", Place::TopRight({-kFromTheSide, -440}, {170, 170}));
+    Button& watch = AddAdButton(offer, "SuperSoulAd", Place::Top({0, -54}, kOfferSize));
     auto& super = offer.Add<SuperAd>();
-    super.adBonusTmp = AddLabel(offer, "SuperSoulText", "", Place::Bottom({0, 28}, {200, 56}), Theme::kBody.Sized(30));
+    super.adBonusTmp = AddLabel(offer, "SuperSoulText", "", Place::Bottom({0, 24}, {150, 48}), Theme::kBody.Sized(28));
     watch.onClick.Subscribe(&super, &SuperAd::WatchAdBonus);
 }
 
 void AddHeartAd(GameObject& screen) {
-    GameObject& holder = AddBox(screen, "HeartOffer", Place::TopRight({-96, -262}, kOfferSize));
+    GameObject& holder =
+        AddBox(UnderTheTopBar(screen), "HeartOffer", Place::TopRight({-kFromTheSide, -258}, kOfferSize));
     Button& watch = AddBadgedAdButton(holder, "WatchHeartAd", "icons/heart", Place::Centre({}, kOfferSize));
     watch.onClick.Subscribe(&holder, [] {
         if (PlayerLife* hearts = FindByType<PlayerLife>()) hearts->WatchAndAdAndGetLife();

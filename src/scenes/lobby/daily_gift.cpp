@@ -3,6 +3,7 @@
 #include "platform/tween.h"
 #include "progression/rewards/daily_reward.h"
 #include "scenes/balance/reward_lists.h"
+#include "scenes/lobby/under_top_bar.h"
 #include "scenes/rewards/chest_panel.h"
 #include "scenes/widgets/controls.h"
 
@@ -11,7 +12,7 @@ constexpr float kBobSeconds = 0.9f;
 }
 
 void AddDailyGift(GameObject& screen) {
-    Image& gift = AddPanel(screen, "DailyGift", "rewards/gift", Place::TopLeft({96, -262}, {150, 150}));
+    Image& gift = AddPanel(UnderTheTopBar(screen), "DailyGift", "rewards/gift", Place::TopLeft({82, -258}, {140, 140}));
     gift.preserveAspect = true;
     MakeButton(gift.gameObject());
     GameObject& wrapping = gift.gameObject();

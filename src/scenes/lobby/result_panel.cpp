@@ -35,10 +35,11 @@ private:
     int index_ = 0;
 };
 
-// Under the top bar, and among its widgets.
+// Hanging from the top bar's lower edge, and among its widgets, so that it follows the bar when it grows.
 GameObject& AddTrack(GameObject& screen, AwardGame& award) {
     const Ref<GameObject> bar = screen.FindBelow("TopBar");
-    Image& track = AddPanel(bar ? *bar : screen, "StarTrack", "ui/panel_inset", Place::Top({0, -236}, {400, 86}));
+    Image& track =
+        AddPanel(bar ? *bar : screen, "StarTrack", "ui/panel_inset", Place::At({0.5f, 0}, {0, -70}, {400, 86}));
     GameObject& row = AddRow(track.gameObject(), "Slots", Place::Fill(), 8);
     for (int slot = 0; slot < AwardGame::kTrackSlots; ++slot)
         award.starWins.push_back(

@@ -45,6 +45,9 @@ TEST(AgainstTheComputer, ALonePlayerPlaysEachModeFromTheLobbyAndBack) {
         ASSERT_TRUE(game.UntilControl(leave, 10));
         game.Tap(leave);
         ASSERT_TRUE(game.UntilScene("Lobby", 5));
+        ASSERT_TRUE(game.UntilControl("CloseResultPanel", 2)) << "the lobby presents the battle";
+        if (player.Won()) game.Tap("CollectStars");  // or it is presented again at the lobby's next start
+        game.Tap("CloseResultPanel");
         game.Frames(2);
         EXPECT_FALSE(Rooms::InRoom()) << "the lobby holds no room";
     }

@@ -115,6 +115,11 @@ TEST(BotController, TheStoryGoesFromTheWavesToTheComputerAndOnToTheLobby) {
         FindByType<Victory>()->ShowVictory(true);  // as the end of the level does
         ASSERT_TRUE(game.UntilControl("Continue", 6));
         game.Tap("Continue");
+        for (int tap = 0; tap < 10 && !game.Screen().FindControl("StoryChestContinue"); ++tap) {
+            game.Tap("OpenChest");
+            game.Run(0.5);
+        }
+        game.Tap("StoryChestContinue");  // the level's chest leads on
         game.Frames(3);
     }
     EXPECT_TRUE(game.UntilScene("Lobby", 2));

@@ -61,8 +61,10 @@ void OpenScene::ShowStatus(std::string connection, std::string authentication, s
     versionStatus->text = std::move(version);
 }
 
+// A battle given up is lost, and costs its heart when the lobby presents it.
 void OpenScene::AddDefeat() {
     PlayerDATA* profile = PlayerDATA::playerData;
+    profile->lost = true;
     profile->RetrieveIntData(Authentificate::authentificate->userUniqueID, "defeatNumb")
         .Then(profile, [profile](const Task<int>& defeats) {
             if (!defeats.Failed()) profile->Store(&PlayerDATA::defeatNumb, defeats.Result() + 1);

@@ -6,9 +6,21 @@
 #include "profile/account/authentificate.h"
 #include "profile/player_data.h"
 #include "profile/virtual_time_stamp.h"
+#include "services/ads/ad_system.h"
 
 void PlayerLife::Awake() {
     OnPlayerLooseLife.Subscribe(this, &PlayerLife::EL_PlayerLooseLife);
+    adSystem_ = FindByType<AdSystem>();
+    if (adSystem_) adSystem_->OnEventWatchAdComplete.Subscribe(this, &PlayerLife::EL_OnAdDisplayFinished);
+}
+
+void PlayerLife::OnDisable() {
+    OnPlayerLooseLife.Unsubscribe(this);
+    if (adSystem_) adSystem_->OnEventWatchAdComplete.Unsubscribe(this);
+}
+
+void PlayerLife::WatchAndAdAndGetLife() {
+    if (adSystem_) adSystem_->PlayRewardedVideoGen(adRefId);
 }
 
 void PlayerLife::Start() {

@@ -2,6 +2,8 @@
 
 #include "platform/ui.h"
 
+class AdSystem;
+
 // One of the hearts in the lobby's row: there, or on its way back.
 struct LifeToRestore {
     int heartRef = 0;
@@ -34,12 +36,14 @@ public:
     float TimeRemaining() const { return timeRemaining; }
 
     void FireEventLooseLife() { OnPlayerLooseLife.Raise(); }
+    // The button that asks for the heart advertisement; nothing happens while none is ready.
+    void WatchAndAdAndGetLife();
     // A finished advertisement of that reference brings the next heart back on the next frame.
     void EL_OnAdDisplayFinished(const std::string& adRefId_i);
 
 private:
     void Awake() override;
-    void OnDisable() override { OnPlayerLooseLife.Unsubscribe(this); }
+    void OnDisable() override;
     void Start() override;
     void Update() override { CheckRestoreLife(); }
 
@@ -52,4 +56,6 @@ private:
     void FB_UpdateLifeTimeStampRef();
     void ShowCount();
     std::int64_t CoolDownMs() const;
+
+    Ref<AdSystem> adSystem_;
 };

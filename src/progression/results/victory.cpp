@@ -15,6 +15,7 @@
 #include "profile/account/authentificate.h"
 #include "profile/player_data.h"
 #include "profile/player_pref_save.h"
+#include "progression/rewards/give_reward.h"
 
 namespace {
 
@@ -138,10 +139,14 @@ void Victory::SaveToCloud() const {
     won[level - 1] = true;
 }
 
-// A new player's first levels lead on one to the next, and the last of them to the lobby. The reward chest is to take
-// over from here.
 void Victory::Continue() {
     EnableAllUI(false);
+    if (GiveReward* chest = FindByType<GiveReward>()) return chest->ActivateRewards();
+    NextScene();
+}
+
+// A new player's first levels lead on one to the next, and the last of them to the lobby.
+void Victory::NextScene() {
     const TutorialManager* story = FindByType<TutorialManager>();
     if (tutorial && story && story->currentLvl + 1 < TutorialManager::kLevels)
         return Scenes::Load(Scenes::Active().name);
@@ -151,4 +156,5 @@ void Victory::Continue() {
 void Victory::ResetVictory() {
     for (int number = 1; number <= kStars; ++number) Slot(number).sprite = starBlack;
     starNumb = 0;
+    if (GiveReward* chest = FindByType<GiveReward>()) chest->DeactivateRewards();
 }

@@ -38,7 +38,10 @@ public:
 
     // True selects the story layout and bookkeeping.
     void ShowVictory(bool tutorial_i);
+    // Opens the scene's reward chest, if it has one, and otherwise moves on.
     void Continue();
+    // The next story level, or the lobby.
+    void NextScene();
     // Empties the stars, for a level played again in the same scene.
     void ResetVictory();
 

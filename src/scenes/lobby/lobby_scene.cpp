@@ -2,13 +2,17 @@
 
 #include "progression/growth/evolve_mother.h"
 #include "scenes/battle/pieces/computer_side.h"
+#include "scenes/lobby/ad_offers.h"
 #include "scenes/lobby/battle_buttons.h"
 #include "scenes/lobby/bottom_bar.h"
 #include "scenes/lobby/coming_dialogs.h"
+#include "scenes/lobby/daily_gift.h"
 #include "scenes/lobby/mother_tree.h"
 #include "scenes/lobby/nest.h"
 #include "scenes/lobby/options_dialog.h"
 #include "scenes/lobby/profile_panel.h"
+#include "scenes/lobby/result_panel.h"
+#include "scenes/rewards/advertisements.h"
 #include "scenes/start/glade.h"
 #include "scenes/widgets/basics.h"
 #include "scenes/widgets/sound.h"
@@ -21,6 +25,11 @@ void BuildLobbyScene() {
     // She opens her growth.
     AddMotherTree(screen).onClick.Subscribe(&screen, [] { OpenMotherTreePanel(); });
     AddOnlineComputer();
+    AddAdvertisements();
+    AddDailyGift(screen);
+    AddCurrencyAds(screen);
+    AddHeartAd(screen);
+    AddSuperAd(screen);
     GameObject& bar = AddBottomBar(screen);
     AddBattleButtons(screen);
     AddProfilePanel(screen);
@@ -28,4 +37,5 @@ void BuildLobbyScene() {
     OpenWithShortcut(bar, "Quests", AddComingDialog(screen, "Quests", "icons/medal"));
     OpenWithShortcut(bar, "Shop", AddComingDialog(screen, "Shop", "icons/soul"));
     OpenWithShortcut(bar, "Nest", AddNest(screen));
+    AddResultPanel(screen);
 }

@@ -4,12 +4,16 @@
 #include "frontend/tutorial/tutorial_manager.h"
 #include "opponent/bot_sparthen.h"
 #include "profile/player_data.h"
+#include "progression/results/victory.h"
 #include "progression/story/story_duel_start.h"
 #include "progression/story/story_unlocker.h"
+#include "scenes/balance/reward_lists.h"
 #include "scenes/balance/story_waves.h"
 #include "scenes/battle/interface/intro_panel.h"
 #include "scenes/battle/interface/wave_board.h"
 #include "scenes/battle/pieces/computer_side.h"
+#include "scenes/rewards/advertisements.h"
+#include "scenes/rewards/chest_panel.h"
 
 namespace {
 
@@ -32,6 +36,21 @@ void AddDuel(BattleScene& battle, const StoryLevel& level, int number) {
     rival.botSparthen->startSparthen = level.rivalSparthen;
     PanelInitializing& intro = AddIntroPanel(battle);
     GameObject::Create("StoryDuelStart").Add<StoryDuelStart>().Set(rival, intro);
+}
+
+// The level's chest, which the victory's continue opens, and which leads on to the next level.
+void AddStoryChest(int number) {
+    GameObject& screen = ChestScreen();
+    const RewardLists& lists = RewardLists::Get();
+    const bool listed = number <= static_cast<int>(lists.story.size());
+    GiveReward& chest = AddChestPanel(screen, screen,
+                                      {.name = "StoryChest",
+                                       .rewards = listed ? lists.story[number - 1] : std::vector<RewardTypeList>{},
+                                       .storyMode = true,
+                                       .supQty = lists.storySupplement});
+    chest.continueButton->onClick.Subscribe(&chest, [] {
+        if (Victory* victory = FindByType<Victory>()) victory->NextScene();
+    });
 }
 
 // The first level not won yet, or the first of all once every one is.
@@ -57,4 +76,6 @@ void BuildStoryScene() {
                                       .spellPanel = true});
     GameObject::Create("TutorialManager").Add<TutorialManager>().currentLvl = number - 1;
     duel ? AddDuel(battle, level, number) : AddSurvival(battle, level, number);
+    AddAdvertisements();
+    AddStoryChest(number);
 }

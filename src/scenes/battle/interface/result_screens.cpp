@@ -6,6 +6,7 @@
 #include "progression/results/defeat.h"
 #include "progression/results/victory.h"
 #include "scenes/widgets/controls.h"
+#include "scenes/widgets/sparks.h"
 
 namespace {
 
@@ -59,20 +60,6 @@ Skeleton& AddCrest(GameObject& screen, const std::string& rig) {
     return screen.AddChild("Crest", kCrestAt).Add<Skeleton>(Rig::Load(rig));
 }
 
-void AddSparkle(Image& slot) {
-    slot.gameObject().AddChild("Sparkle").Add<ParticleSystem>(
-        ParticleSettings{.sprite = Sprite::Load("fx/spark"),
-                         .additive = true,
-                         .burst = 18,
-                         .duration = 0.2f,
-                         .lifetime = {0.45f, 0.9f},
-                         .speed = {160, 360},
-                         .spin = {-180, 180},
-                         .size = {18, 40},
-                         .sizeOverLife = {1, 0.6f, 0},
-                         .colorOverLife = {kWhite, Theme::kGold, Theme::kGold.WithAlpha(0)}});
-}
-
 // The wooden board and its three slots, the middle one raised.
 void AddStarBoard(GameObject& screen, Victory& victory) {
     GameObject& board =
@@ -83,7 +70,7 @@ void AddStarBoard(GameObject& screen, Victory& victory) {
     for (std::size_t k = 0; k < slots.size(); ++k) {
         const float size = k == 1 ? kStarSlot * 1.15f : kStarSlot;
         Image& slot = AddIcon(board, Text("Star", k + 1), "icons/star_empty", Place::Centre(slots[k], {size, size}));
-        AddSparkle(slot);
+        AddSparkBurst(slot.gameObject());
         *fields[k] = slot;
     }
 }

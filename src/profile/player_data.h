@@ -56,6 +56,7 @@ public:
     bool win = false;
     bool winHalf = false;
     bool lost = false;
+    bool givenUp = false;  // the battle was lost by giving it up, which pays no souls
     int starWon = 0;
     std::vector<BotPlayTracker> botTrackerList;
 

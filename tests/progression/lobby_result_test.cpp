@@ -155,6 +155,17 @@ TEST_F(LobbyResult, ADefeatTakesOneHeartAndSaysSoInRed) {
     EXPECT_TRUE(game.Screen().Shows("4/5")) << "one heart only";
 }
 
+TEST_F(LobbyResult, ABattleGivenUpAnnouncesNoSoulsForItPaysNone) {
+    game.engine.MakeCurrent();
+    PlayerDATA::playerData->givenUp = true;
+    ComeBackAfter(false);
+    ASSERT_TRUE(PanelOpen());
+    EXPECT_FALSE(game.Screen().Shows("+ 100 Souls of Eternity"));
+    EXPECT_TRUE(game.Screen().Shows("-1 Heart of Tree"));
+    game.engine.MakeCurrent();
+    EXPECT_FALSE(PlayerDATA::playerData->givenUp);
+}
+
 TEST_F(LobbyResult, TheBattleRewardAdvertisementPaysAHundredSoulsALevel) {
     ComeBackAfter(true, 0);  // the 25th victory: level 3
     EXPECT_TRUE(game.Screen().Shows("+300"));

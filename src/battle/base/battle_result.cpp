@@ -30,6 +30,7 @@ void Record(bool won, Rules rules = Rules::base) {
     if (older && !won) profile.Store(&PlayerDATA::treeQty, std::max(profile.treeQty - 1, 0));
     const bool onTheBoard = !older || !won || PlayerInfo::playerInfo->groundType == GroundType::full;
     if (onTheBoard) (won ? profile.win : profile.lost) = true;
+    if (!won) profile.givenUp = false;
     profile.Store(&PlayerDATA::soulQty, profile.soulQty + (won ? kVictorySouls : kDefeatSouls));
     if (onTheBoard)
         PlayerDATA::UpdateLeaderboard("FullGroundLeaderboard", Authentificate::authentificate->UserName,

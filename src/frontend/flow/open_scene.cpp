@@ -64,7 +64,7 @@ void OpenScene::ShowStatus(std::string connection, std::string authentication, s
 // A battle given up is lost, and costs its heart when the lobby presents it.
 void OpenScene::AddDefeat() {
     PlayerDATA* profile = PlayerDATA::playerData;
-    profile->lost = true;
+    profile->lost = profile->givenUp = true;
     profile->RetrieveIntData(Authentificate::authentificate->userUniqueID, "defeatNumb")
         .Then(profile, [profile](const Task<int>& defeats) {
             if (!defeats.Failed()) profile->Store(&PlayerDATA::defeatNumb, defeats.Result() + 1);

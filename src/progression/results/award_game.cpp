@@ -70,7 +70,10 @@ void AwardGame::ShowVictory() {
 
 void AwardGame::ShowDefeat() {
     panelResult->SetActive(true);
-    PlayerDATA::playerData->lost = false;
+    PlayerDATA& profile = *PlayerDATA::playerData;
+    profile.lost = false;
+    // A battle given up pays nothing, so the panel announces nothing.
+    soulQtyAward->gameObject().SetActive(!std::exchange(profile.givenUp, false));
     soulQtyAward->text = Souls(kDefeatSouls);
     victoryAward->text = Translated("awardDefeat_id");
     treeAward->text = Translated("awardHeartLost_id");

@@ -43,8 +43,16 @@ TEST(AgainstTheComputer, ALonePlayerPlaysEachModeFromTheLobbyAndBack) {
         EXPECT_EQ(Results(), before + 1) << "the battle counts once";
         const char* leave = player.Won() ? "Continue" : "BackToLobby";
         ASSERT_TRUE(game.UntilControl(leave, 10));
+        int loads = 0;
+        const Object counting;
+        game.engine.MakeCurrent();
+        Scenes::OnLoaded().Subscribe(&counting, [&](const std::string&) { ++loads; });
         game.Tap(leave);
         ASSERT_TRUE(game.UntilScene("Lobby", 5));
+        game.Run(3);
+        game.engine.MakeCurrent();
+        Scenes::OnLoaded().Unsubscribe(&counting);
+        EXPECT_EQ(loads, 1) << "the lobby loads once";
         ASSERT_TRUE(game.UntilControl("CloseResultPanel", 2)) << "the lobby presents the battle";
         if (player.Won()) game.Tap("CollectStars");  // or it is presented again at the lobby's next start
         game.Tap("CloseResultPanel");

@@ -51,7 +51,9 @@ void OpenScene::LeaveRoom() {
 }
 
 void OpenScene::OnLeftRoom() {
-    Scenes::Load(MultiplayerSettings::multiplayerSettings->multiLobby);
+    // Already there, as when the lobby leaves the room of the battle it comes back from, it stays.
+    const std::string& lobby = MultiplayerSettings::multiplayerSettings->multiLobby;
+    if (Scenes::Active().name != lobby) Scenes::Load(lobby);
 }
 
 void OpenScene::ShowStatus(std::string connection, std::string authentication, std::string version) {

@@ -185,6 +185,7 @@ TEST_F(TwoPlayers, AnOpponentWhoStaysAwayGivesTheVictoryOnce) {
     RunTogether({&ash, &birch}, 5);
     EXPECT_EQ(Victories(ash), before + 1);
     EXPECT_TRUE(ash.Screen().Shows("Victory!"));
+    EXPECT_FALSE(ash.Screen().Shows("has been disconnected")) << "the countdown's panel goes with the wait";
 }
 
 TEST_F(TwoPlayers, OneWhoGivesUpHasADefeatAndTheOtherTheVictory) {

@@ -86,6 +86,8 @@ void NetRoom::ShowWin() {
 }
 
 void NetRoom::ShowOpponentLeftVictory() {
+    // The wait is over, and its panel would hide the victory.
+    if (panelAttempt) panelAttempt->gameObject().SetActive(false);
     ShowWin();
     if (WIN) BattleResult::WriteStats(*WIN, myGroundPlayer ? myGroundPlayer->totalSent : 0);
     if (PanelInitializing) Destroy(*PanelInitializing);

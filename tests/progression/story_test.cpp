@@ -84,7 +84,7 @@ TEST(StoryTracker, OnlyTheFirstFallCountsAndTheOpponentsWinsASharedFrame) {
     }
 }
 
-TEST(StoryTracker, TheEighthLevelCompletesTheTutorialAndUnlockLvlAlwaysOpensTheFullGround) {
+TEST(StoryTracker, TheEighthLevelCompletesTheTutorialAndASurvivalOpensTheNextLevelOfItsOwnSeries) {
     for (const int world : {7, 8}) {
         Battle game = Level(world);
         Fall(game, false, true);
@@ -93,8 +93,8 @@ TEST(StoryTracker, TheEighthLevelCompletesTheTutorialAndUnlockLvlAlwaysOpensTheF
     }
     Battle game = Level(2, true);
     Tracker(game).UnlockLvl();
-    EXPECT_EQ(Preferences::GetInt("world"), 3);
-    EXPECT_EQ(Preferences::GetInt("worldHalf"), 0);
+    EXPECT_EQ(Preferences::GetInt("worldHalf"), 3);
+    EXPECT_EQ(Preferences::GetInt("world"), 0) << "a half-ground level is no full-ground one";
 }
 
 // Three map buttons of one series, built on a stage.

@@ -110,7 +110,7 @@ void StoryUnlocker::TrackLost() {
 }
 
 void StoryUnlocker::UnlockLvl() {
-    if (PlayerPrefSave::playerPrefSave) RaiseTo(NameOf(KeyPref::world), worldNumb + 1);
+    if (PlayerPrefSave::playerPrefSave) RaiseTo(WorldKey(), worldNumb + 1);
 }
 
 void StoryUnlocker::UpdateStars(int starNumb_i, int boolState_i) {

@@ -41,7 +41,7 @@ public:
     // Whether the profile holds this level as won.
     bool Won() const;
 
-    // Opens the next full-ground level, whatever the series; repeats change nothing.
+    // Opens the next level of the series; repeats change nothing.
     void UnlockLvl();
     void UpdateStars(int starNumb_i, int boolState_i);
     // The own base has fallen: the level is lost and nothing is stored.

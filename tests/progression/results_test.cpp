@@ -7,6 +7,7 @@
 #include "frontend/tutorial/tutorial_manager.h"
 #include "platform/preferences.h"
 #include "profile/player_data.h"
+#include "progression/story/story_choice.h"
 #include "progression/story/story_unlocker.h"
 #include "support/battle.h"
 #include "support/sign_in.h"
@@ -55,6 +56,7 @@ int DbInt(Driver& game, std::string_view path) {
 TEST(Results, ABattleVictoryFadesThenGivesItsStarsHalfASecondApartAndCounts) {
     Battle game({.setup = {.opponentLives = 1}});
     const int souls = DbInt(game, "soulQty"), victories = DbInt(game, "victoryNumb");
+    StoryChoice::Current() = {.level = 2};  // picked on the map before, and lost
     WinByPlay(game);
     game.Run(Victory::kFadeSeconds - 0.1);
     EXPECT_FALSE(Shows(game, "Victory!"));

@@ -166,6 +166,11 @@ TEST(StoryMap, AButtonShowsWhetherItsLevelIsOpenItsStarsAndItsChest) {
         EXPECT_THAT(second.stars, ElementsAre(false, false, false));
         EXPECT_FALSE(third.open);
         EXPECT_EQ(Preferences::GetInt(half ? "world" : "worldHalf"), 1) << "the first showing opens both series";
+
+        map.stops[0]->test = true;
+        stage.Frames();
+        EXPECT_FALSE(Preferences::HasKey("world")) << "the development switch erases the preferences";
+        EXPECT_FALSE(map.stops[0]->test);
     }
 }
 

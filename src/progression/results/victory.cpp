@@ -155,7 +155,7 @@ void Victory::Continue() {
 // A level picked on the map leads back to it; a new player's first levels lead on one to the next, and the last of
 // them to the lobby.
 void Victory::NextScene() {
-    if (StoryChoice& picked = StoryChoice::Current(); picked.level != 0) {
+    if (StoryChoice& picked = StoryChoice::Current(); tutorial && picked.level != 0) {
         picked = {};
         return Scenes::Load(kWorldMapScene);
     }

@@ -55,25 +55,26 @@ void StoryUnlocker::ShowOnMap() {
     const PlayerDATA* profile = PlayerDATA::playerData;
     RaiseTo(NameOf(KeyPref::world), profile ? NextToWin(profile->lvlArray) : 1);
     RaiseTo(NameOf(KeyPref::worldHalf), profile ? NextToWin(profile->lvlHalfArray) : 1);
-    const int open = Stored(WorldKey());
-    if (open >= worldNumb) {
-        button->interactable = true;
-        if (auto picture = button->Get<Image>()) picture->color = kOpenTint;
-        if (auto glow = button->gameObject().GetInChildren<ParticleSystem>()) {
-            open == worldNumb ? glow->Play() : glow->Stop();
-        }
-        const char* series = halfMode ? "Value W_half" : "Value W";
-        for (int k = 1; k <= static_cast<int>(star.size()); ++k) {
-            Image& slot = *star[k - 1];
-            slot.gameObject().SetActive(true);
-            Log::Info(series, worldNumb, "star", k, " is ", Stored(StarKey(k)));
-            if (Stored(StarKey(k)) == 1) slot.sprite = starSprite;
-        }
-        if (Won() && coffin) coffin->sprite = coffinOpen;
+    if (const int open = Stored(WorldKey()); open >= worldNumb) {
+        ShowOpen(open == worldNumb);
     } else {
         button->gameObject().SetActive(false);
     }
     Log::Info("WorldNumb is:", Stored(NameOf(KeyPref::world)));
+}
+
+void StoryUnlocker::ShowOpen(bool next) {
+    button->interactable = true;
+    if (auto picture = button->Get<Image>()) picture->color = kOpenTint;
+    if (auto glow = button->gameObject().GetInChildren<ParticleSystem>()) next ? glow->Play() : glow->Stop();
+    const char* series = halfMode ? "Value W_half" : "Value W";
+    for (int k = 1; k <= static_cast<int>(star.size()); ++k) {
+        Image& slot = *star[k - 1];
+        slot.gameObject().SetActive(true);
+        Log::Info(series, worldNumb, "star", k, " is ", Stored(StarKey(k)));
+        if (Stored(StarKey(k)) == 1) slot.sprite = starSprite;
+    }
+    if (Won() && coffin) coffin->sprite = coffinOpen;
 }
 
 void StoryUnlocker::StartTracking() {

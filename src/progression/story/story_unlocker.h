@@ -51,6 +51,8 @@ private:
     void Start() override;
     void Update() override;
     void ShowOnMap();
+    // `next`: the level to play now.
+    void ShowOpen(bool next);
     void StartTracking();
     void TrackWon();
 };

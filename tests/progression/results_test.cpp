@@ -7,7 +7,10 @@
 #include "frontend/tutorial/tutorial_manager.h"
 #include "platform/preferences.h"
 #include "profile/player_data.h"
+#include "progression/story/story_choice.h"
+#include "progression/story/story_unlocker.h"
 #include "support/battle.h"
+#include "support/sign_in.h"
 
 namespace {
 
@@ -53,6 +56,7 @@ int DbInt(Driver& game, std::string_view path) {
 TEST(Results, ABattleVictoryFadesThenGivesItsStarsHalfASecondApartAndCounts) {
     Battle game({.setup = {.opponentLives = 1}});
     const int souls = DbInt(game, "soulQty"), victories = DbInt(game, "victoryNumb");
+    StoryChoice::Current() = {.level = 2};  // picked on the map before, and lost
     WinByPlay(game);
     game.Run(Victory::kFadeSeconds - 0.1);
     EXPECT_FALSE(Shows(game, "Victory!"));
@@ -100,28 +104,46 @@ TEST(Results, TheSecondStarWantsAnUntouchedBaseAndTheThirdAQuickBattle) {
     }
 }
 
-TEST(Results, AStoryVictoryShowsTheStepAndKeepsTheLevelWonWithItsStars) {
-    Battle game({.setup = {.opponentLives = 1}, .add = [](BattleScene&) {
-                     GameObject::Create("TutorialManager").Add<TutorialManager>().currentLvl = 1;
-                 }});
-    const int victories = DbInt(game, "victoryNumb");
-    std::vector<int> kept;
-    Victory& victory = *FindByType<Victory>();
-    victory.onStoryStar.Subscribe(&victory, [&](int star) { kept.push_back(star); });
-    WinByPlay(game);
-    ASSERT_TRUE(game.UntilControl("Continue", 4));
-    EXPECT_TRUE(Shows(game, "Step 2"));
-    EXPECT_TRUE(Shows(game, "Level complete!"));
-    EXPECT_FALSE(Shows(game, "Victory!"));
-    EXPECT_THAT(kept, ElementsAre(1, 2, 3));
-    EXPECT_TRUE(game.Db("Story/lvl2").AsBool().value_or(false));
-    EXPECT_TRUE(PlayerDATA::playerData->lvlArray.at(1));
-    EXPECT_EQ(DbInt(game, "victoryNumb"), victories);
-    EXPECT_EQ(Preferences::GetInt("starWin"), 0) << "story stars go to the level, not to the bonus";
+// Each series keeps its own levels: a half-ground victory is never taken for the full-ground level of that number.
+TEST(Results, AStoryVictoryShowsTheStepAndKeepsTheLevelWonWithItsStarsInItsSeries) {
+    struct Case {
+        bool half;
+        const char* stored;
+        const char* untouched;
+        const char* starKey;
+    };
+    for (const Case& with : {Case{false, "Story/lvl2", "Story/lvl2Half", "W2star"},
+                             Case{true, "Story/lvl2Half", "Story/lvl2", "W_half2star"}}) {
+        SCOPED_TRACE(with.stored);
+        Battle game({.setup = {.opponentLives = 1},
+                     .add =
+                         [&](BattleScene&) {
+                             GameObject::Create("TutorialManager").Add<TutorialManager>().currentLvl = 1;
+                             auto& level = GameObject::Create("StoryUnlocker").Add<StoryUnlocker>();
+                             level.worldNumb = 2;
+                             level.halfMode = with.half;
+                         },
+                     .game = {.profile = ProfileWith(R"({"Story": {"lvl1": true}})")}});
+        const int victories = DbInt(game, "victoryNumb");
+        Victory& victory = *FindByType<Victory>();
+        WinByPlay(game);
+        ASSERT_TRUE(game.UntilControl("Continue", 4));
+        EXPECT_TRUE(Shows(game, "Step 2"));
+        EXPECT_TRUE(Shows(game, "Level complete!"));
+        EXPECT_FALSE(Shows(game, "Victory!"));
+        for (int star = 1; star <= 3; ++star) EXPECT_EQ(Preferences::GetInt(Text(with.starKey, star)), 1) << star;
+        EXPECT_TRUE(game.Db(with.stored).AsBool().value_or(false));
+        EXPECT_FALSE(game.Db(with.untouched).Exists());
+        const PlayerDATA& profile = *PlayerDATA::playerData;
+        EXPECT_EQ(profile.lvlArray.at(1), !with.half);
+        EXPECT_EQ(profile.lvlHalfArray.at(1), with.half);
+        EXPECT_EQ(DbInt(game, "victoryNumb"), victories);
+        EXPECT_EQ(Preferences::GetInt("starWin"), 0) << "story stars go to the level, not to the bonus";
 
-    victory.ResetVictory();
-    EXPECT_THAT(Stars(game), ElementsAre(false, false, false));
-    EXPECT_EQ(victory.starNumb, 0);
+        victory.ResetVictory();
+        EXPECT_THAT(Stars(game), ElementsAre(false, false, false));
+        EXPECT_EQ(victory.starNumb, 0);
+    }
 }
 
 TEST(Results, ADefeatConsolesAndLeadsToARetryOrTheLobby) {

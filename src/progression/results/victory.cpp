@@ -16,6 +16,8 @@
 #include "profile/player_data.h"
 #include "profile/player_pref_save.h"
 #include "progression/rewards/give_reward.h"
+#include "progression/story/story_choice.h"
+#include "progression/story/story_unlocker.h"
 
 namespace {
 
@@ -121,22 +123,27 @@ void Victory::GiveStar(int number) {
     if (ParticleSystem* sparkle = slot.gameObject().GetInChildren<ParticleSystem>()) sparkle->Play();
     audioSource->PlayOneShot(starSound);
     ++starNumb;
-    if (tutorial) onStoryStar.Raise(number);
+    if (StoryUnlocker* level = FindByType<StoryUnlocker>(); tutorial && level) level->UpdateStars(number, 1);
 }
 
 Image& Victory::Slot(int number) const {
     return *std::array{star1, star2, star3}.at(number - 1);
 }
 
+// The level is the scene's story level, in its own series; without one, the tutorial's running level.
 void Victory::SaveToCloud() const {
-    const TutorialManager* story = FindByType<TutorialManager>();
-    if (!tutorial || !story) return;
-    const int level = story->currentLvl + 1;
-    PlayerDATA::UpdateDBBool(Authentificate::authentificate->userUniqueID, Text("Story/lvl", level),
-                             PlayerDATA::ValueKind::boolean, "true");
-    std::vector<bool>& won = PlayerDATA::playerData->lvlArray;
-    if (won.size() < static_cast<std::size_t>(level)) won.resize(level);
-    won[level - 1] = true;
+    if (!tutorial) return;
+    const TutorialManager* running = FindByType<TutorialManager>();
+    const StoryUnlocker* level = FindByType<StoryUnlocker>();
+    if (!running && !level) return;
+    const bool half = level && level->halfMode;
+    const int number = level ? level->worldNumb : running->currentLvl + 1;
+    PlayerDATA::UpdateDBBool(Authentificate::authentificate->userUniqueID,
+                             Text("Story/lvl", number, half ? "Half" : ""), PlayerDATA::ValueKind::boolean, "true");
+    PlayerDATA& profile = *PlayerDATA::playerData;
+    std::vector<bool>& won = half ? profile.lvlHalfArray : profile.lvlArray;
+    if (won.size() < static_cast<std::size_t>(number)) won.resize(number);
+    won[number - 1] = true;
 }
 
 void Victory::Continue() {
@@ -145,8 +152,13 @@ void Victory::Continue() {
     NextScene();
 }
 
-// A new player's first levels lead on one to the next, and the last of them to the lobby.
+// A level picked on the map leads back to it; a new player's first levels lead on one to the next, and the last of
+// them to the lobby.
 void Victory::NextScene() {
+    if (StoryChoice& picked = StoryChoice::Current(); tutorial && picked.level != 0) {
+        picked = {};
+        return Scenes::Load(kWorldMapScene);
+    }
     const TutorialManager* story = FindByType<TutorialManager>();
     if (tutorial && story && story->currentLvl + 1 < TutorialManager::kLevels)
         return Scenes::Load(Scenes::Active().name);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/audio.h"
-#include "platform/event.h"
 #include "platform/skeleton.h"
 #include "platform/ui.h"
 
@@ -33,14 +32,11 @@ public:
     int starNumb = 0;          // given in this showing
     bool tutorial = false;     // this showing is a story victory
 
-    // Raised on a story victory with each star given, from 1, for the level's progress to keep.
-    Event<int> onStoryStar;
-
     // True selects the story layout and bookkeeping.
     void ShowVictory(bool tutorial_i);
     // Opens the scene's reward chest, if it has one, and otherwise moves on.
     void Continue();
-    // The next story level, or the lobby.
+    // The map, the next story level, or the lobby.
     void NextScene();
     // Empties the stars, for a level played again in the same scene.
     void ResetVictory();

@@ -48,12 +48,7 @@ void GiveReward::Start() {
     Show(txtBackground, false);
     if (storyMode) {
         storyUnlocker = FindByType<StoryUnlocker>();
-        const PlayerDATA* profile = PlayerDATA::playerData;
-        if (storyUnlocker && profile) {
-            const std::vector<bool>& won = profile->lvlArray;
-            const std::size_t entry = storyUnlocker->worldNumb - 1;
-            rewardGiven = entry < won.size() && won[entry];
-        }
+        if (storyUnlocker) rewardGiven = storyUnlocker->Won();
     }
     if (!adSystem) adSystem = FindByType<AdSystem>();
     if (adSystem) {

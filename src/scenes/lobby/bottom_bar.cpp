@@ -38,10 +38,10 @@ GameObject& AddBottomBar(GameObject& screen) {
     GameObject& row = AddRow(bar, "Shortcuts", Place::Fill({10, 10, 10, 8}), 6);
     for (const Shortcut& shortcut : kShortcuts) AddShortcut(row, shortcut);
 
-    // The story's next level is a scene of its own.
+    // The story's levels lie on the world map, a scene of its own.
     auto& story = row.FindBelow("OpenStory")->Add<OpenScene>();
     story.usedAsButton = story.useAsSimple = true;
-    story.sceneToLoad = "Story";
+    story.sceneToLoad = "WorldMap";
 
     auto& adapter = bar.Add<RatioAdapter>();
     adapter.topPanel = bar.RectOrNull();

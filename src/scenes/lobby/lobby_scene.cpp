@@ -7,6 +7,7 @@
 #include "scenes/lobby/bottom_bar.h"
 #include "scenes/lobby/coming_dialogs.h"
 #include "scenes/lobby/daily_gift.h"
+#include "scenes/lobby/lobby_guides.h"
 #include "scenes/lobby/mother_tree.h"
 #include "scenes/lobby/nest.h"
 #include "scenes/lobby/options_dialog.h"
@@ -36,6 +37,9 @@ void BuildLobbyScene() {
     OpenWithShortcut(bar, "Options", AddOptionsDialog(screen));
     OpenWithShortcut(bar, "Quests", AddComingDialog(screen, "Quests", "icons/medal"));
     OpenWithShortcut(bar, "Shop", AddComingDialog(screen, "Shop", "icons/soul"));
-    OpenWithShortcut(bar, "Nest", AddNest(screen));
+    GameObject& nest = AddNest(screen);
+    OpenWithShortcut(bar, "Nest", nest);
+    AddLobbyTutorial(screen);
+    AddFirstSeedGuide(screen, bar, nest);
     AddResultPanel(screen);
 }

@@ -198,6 +198,7 @@ TEST_F(LobbyResult, TheBattleRewardAdvertisementPaysAHundredSoulsALevel) {
     EXPECT_EQ(Souls(), souls + 300);
     EXPECT_EQ(PlayerDATA::playerData->soulQty, souls + 300);
     EXPECT_TRUE(game.Screen().Shows(std::to_string(souls + 300)));
+    EXPECT_FALSE(game.Screen().Shows("Tap the chest")) << "it has nothing more to hand out";
     game.Tap("BattleRewardChestContinue");
     game.Frames(1);
     EXPECT_FALSE(game.Screen().FindControl("BattleRewardChestContinue"));

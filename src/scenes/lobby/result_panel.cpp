@@ -66,6 +66,8 @@ void AddBattleReward(GameObject& column, AwardGame& award) {
     GiveReward& chest =
         AddChestPanel(ChestScreen(), offer, {.name = "BattleRewardChest", .adRefBattleReward = kBattleRewardAd});
     chest.GiveRewardPanel = chest.RewardPanel;
+    // Its chest opens by itself once the advertisement has paid; a tap on it hands out nothing.
+    chest.RewardPanel->FindBelow("TapTheChest")->SetActive(false);
     watch.onClick.Subscribe(&chest, &GiveReward::GiveMoreBattleReward);
     chest.continueButton->onClick.Subscribe(&chest, &GiveReward::DeactivateRewards);
 }

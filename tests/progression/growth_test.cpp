@@ -141,6 +141,25 @@ TEST_F(Nest, TooLittleWaterFinishesNothingAndTakesNothing) {
     EXPECT_EQ(Profile().waterQty, 0);
 }
 
+TEST_F(Nest, AGrowthThatEndsBehindTheCardPanelLeavesTheCardItShowsAlone) {
+    Profile().soulQty = 800;
+    game.Tap("OpenNest");
+    game.Tap("arrowTree");
+    game.Tap("ButtonUpgrade");
+    game.Tap("CloseTreePanel");
+    game.Tap("canonTree");
+    game.Tap("ButtonUpgrade");
+    ASSERT_TRUE(game.Screen().FindControl("waterCostButton"));
+    game.engine.MakeCurrent();
+    const Evolve& arrow = CardOf<Evolve>(DTtype::arrowTree);
+    ASSERT_TRUE(game.RunUntil([&] { return arrow.currentUpgradeLvl == 2; }, 200));
+    game.Frames(1);
+    EXPECT_TRUE(game.Screen().FindControl("waterCostButton")) << "the canon tree grows on";
+    EXPECT_FALSE(game.Screen().FindControl("ButtonUpgrade"));
+    EXPECT_EQ(CardOf<Evolve>(DTtype::canonTree).cardLvl->text, "Level 1");
+    EXPECT_EQ(arrow.cardLvlpanel->text, "Level 2") << "on the arrow tree's own card";
+}
+
 TEST_F(Nest, AGrowthGoesOnAcrossALaunchAndEndsAtOnceWhenItsTimeHasPassed) {
     Profile().soulQty = 400;
     OpenSaber();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/panels/ui_close.h"
 #include "profile/player_data.h"
 #include "progression/decks/deck_lobby_show.h"
 #include "progression/decks/deck_modifier.h"
@@ -85,6 +86,18 @@ TEST(Reveal, TheCardGrowsTurningThenSettlesAsItsHighlightOpens) {
     EXPECT_NEAR(reveal.hightlight->gameObject().LocalScale().x, 1.1f, 0.01f);
     game.Tap("NewCard");
     EXPECT_FALSE(game.Screen().FindControl("NewCard"));
+    EXPECT_TRUE(game.Screen().FindControl("OpenNest"));
+
+    // A panel that closes through its close component instead, which moves it away.
+    game.engine.MakeCurrent();
+    auto& close = reveal.gameObject().Add<UIclose>();
+    close.controlled = true;
+    close.targetUI = {&reveal.gameObject()};
+    reveal.closeBehaviour = true;
+    reveal.ShowNewCard(first, "Mana Tree");
+    game.Tap("NewCard");
+    EXPECT_TRUE(close.close);
+    EXPECT_TRUE(reveal.gameObject().ActiveSelf()) << "moved, not switched off";
     EXPECT_TRUE(game.Screen().FindControl("OpenNest"));
 }
 

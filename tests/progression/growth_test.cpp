@@ -9,6 +9,7 @@
 #include "profile/player_data.h"
 #include "profile/virtual_time_stamp.h"
 #include "progression/growth/evolve.h"
+#include "progression/growth/evolve_ancient.h"
 #include "progression/growth/evolve_mother.h"
 #include "progression/growth/evolve_warden.h"
 #include "progression/growth/new_card.h"
@@ -140,6 +141,25 @@ TEST_F(Nest, TooLittleWaterFinishesNothingAndTakesNothing) {
     EXPECT_EQ(Profile().waterQty, 0);
 }
 
+TEST_F(Nest, AGrowthThatEndsBehindTheCardPanelLeavesTheCardItShowsAlone) {
+    Profile().soulQty = 800;
+    game.Tap("OpenNest");
+    game.Tap("arrowTree");
+    game.Tap("ButtonUpgrade");
+    game.Tap("CloseTreePanel");
+    game.Tap("canonTree");
+    game.Tap("ButtonUpgrade");
+    ASSERT_TRUE(game.Screen().FindControl("waterCostButton"));
+    game.engine.MakeCurrent();
+    const Evolve& arrow = CardOf<Evolve>(DTtype::arrowTree);
+    ASSERT_TRUE(game.RunUntil([&] { return arrow.currentUpgradeLvl == 2; }, 200));
+    game.Frames(1);
+    EXPECT_TRUE(game.Screen().FindControl("waterCostButton")) << "the canon tree grows on";
+    EXPECT_FALSE(game.Screen().FindControl("ButtonUpgrade"));
+    EXPECT_EQ(CardOf<Evolve>(DTtype::canonTree).cardLvl->text, "Level 1");
+    EXPECT_EQ(arrow.cardLvlpanel->text, "Level 2") << "on the arrow tree's own card";
+}
+
 TEST_F(Nest, AGrowthGoesOnAcrossALaunchAndEndsAtOnceWhenItsTimeHasPassed) {
     Profile().soulQty = 400;
     OpenSaber();
@@ -194,6 +214,9 @@ TEST_F(Nest, AnAncientWaitsForTheMotherTreeAndEachOfItsLevelsBringsCards) {
     EXPECT_TRUE(game.Screen().Shows("Lvl 2"));
     game.Tap("ButtonUpgrade");
     EXPECT_EQ(Profile().soulQty, 5000) << "the mother tree is at level 1";
+    game.Tap("CloseAncientPanel");
+    game.Tap("ancientOfWarden");
+    EXPECT_EQ(FindByType<EvolveAncient>()->dTcardName->text, "Ancient of Warden");
 
     Preferences::SetInt("ancientOfDefenselvl", 2);
     Preferences::SetInt("ancientOfWardenlvl", 3);
@@ -219,7 +242,8 @@ TEST_F(Nest, TheMotherTreeGivesTheBaseALifeWhenItHasGrown) {
     game.Tap("OpenNest");
     game.Tap("TabAncients");
     game.Tap("soulCostButton");
-    ASSERT_TRUE(game.UntilText("Grow to level 2?", 1));
+    ASSERT_TRUE(game.UntilText("Upgrade to lvl 2?", 1));
+    EXPECT_EQ(FindByType<EvolveMother>()->lifeValueTxt->text, "Life  15+1");
     game.Tap("ButtonUpgrade");
     EXPECT_EQ(Profile().soulQty, 0);
     EXPECT_FALSE(game.Screen().FindControl("CloseMotherPanel")) << "the panel closes as the growth starts";

@@ -102,6 +102,24 @@ TEST_F(LobbyResult, TheStarsOfAVictoryFlyIntoTheTrackAndAFullTrackPaysItsBonusAn
     }
 }
 
+// Lifted over the open panel, the track stays where the lobby has it, so that the stars are seen landing in it.
+TEST_F(LobbyResult, TheTrackKeepsItsPlaceWhileThePanelIsOpenAndAfter) {
+    const auto slot = [&] { return Award().starWins.back()->gameObject().Position(); };
+    game.Load("Lobby");
+    game.Frames(2);
+    const Vec2 closed = slot();
+    const auto expectAt = [&](const char* moment) {
+        EXPECT_NEAR(slot().x, closed.x, 0.5f) << moment;
+        EXPECT_NEAR(slot().y, closed.y, 0.5f) << moment;
+    };
+    ComeBackAfter(true, 1);
+    ASSERT_TRUE(PanelOpen());
+    expectAt("open");
+    game.Tap("CloseResultPanel");
+    game.Frames(2);
+    expectAt("closed again");
+}
+
 TEST_F(LobbyResult, TheBonusIsPaidOnceHoweverOftenItIsAskedForAndWhenTheLobbyIsLeftMidFlight) {
     SetTrack(7);
     ComeBackAfter(true, 3);
@@ -180,6 +198,7 @@ TEST_F(LobbyResult, TheBattleRewardAdvertisementPaysAHundredSoulsALevel) {
     EXPECT_EQ(Souls(), souls + 300);
     EXPECT_EQ(PlayerDATA::playerData->soulQty, souls + 300);
     EXPECT_TRUE(game.Screen().Shows(std::to_string(souls + 300)));
+    EXPECT_FALSE(game.Screen().Shows("Tap the chest")) << "it has nothing more to hand out";
     game.Tap("BattleRewardChestContinue");
     game.Frames(1);
     EXPECT_FALSE(game.Screen().FindControl("BattleRewardChestContinue"));

@@ -141,4 +141,12 @@ TEST(SuperSoulOffer, AStoredBonusThatIsNoneOfTheStepsStartsAgainAtTheFirst) {
     EXPECT_EQ(game.Db("soulQty").AsInt(), 110);
 }
 
+TEST(SuperSoulOffer, ARestStoredAsBeginningAfterNowBeginsNow) {
+    Game game({.profile = VeteranWith(
+                   R"({"soulQty": 10, "AdBonus": {"superAd": {"currentBonus": 1, "timeStamp": 9999999999999}}})")});
+    ASSERT_EQ(SignIn(game), "Lobby");
+    game.Run(1.5);
+    EXPECT_TRUE(game.Screen().Shows("Come back in 23h59m"));
+}
+
 }  // namespace

@@ -74,7 +74,7 @@ void EvolveMother::DisplayUpgradeMotherTree() {
     const int now = base + DTdatasEvolution::dTdatasEvolution->MotherBonusAt(level),
               next = base + DTdatasEvolution::dTdatasEvolution->MotherBonusAt(level + 1);
     titleUpgradeTxt->text = Text(Translated("upgradeToLevel_id"), level + 1, "?");
-    lifeValueTxt->text = Text(Translated("life_id"), " ", base, "+", next - base);
+    lifeValueTxt->text = Text(Translated("life_id"), "  ", base, "+", next - base);
     soulCost->text = Text(SoulsCost(level));
     lifeImgFill->fillAmount = next > 0 ? static_cast<float>(now) / static_cast<float>(next) : 1;
     upgradeTime->text = GrowthText::Duration(static_cast<float>(motherLvl[level].evolveHours));

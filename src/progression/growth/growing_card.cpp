@@ -134,8 +134,12 @@ void GrowingCard::ShowCountdown(float seconds, float filled) {
 }
 
 void GrowingCard::UpdateAndReinit() {
-    EnableWaterButton(false);
-    if (upgradeTime) upgradeTime->text.clear();
+    // A panel that the card shares may show another card by now.
+    if (ShowsCountdown()) {
+        EnableWaterButton(false);
+        if (upgradeTime) upgradeTime->text.clear();
+        if (upgradeFiller) upgradeFiller->fillAmount = 0;
+    }
     ++currentUpgradeLvl;
     waterPaid_ = false;
     if (growthEffect) growthEffect->Stop();
@@ -144,7 +148,6 @@ void GrowingCard::UpdateAndReinit() {
     Preferences::SetInt(saveRepertoryEvol, 0);
     PlayerDATA::UpdateDB(PlayerId(), DbNode() + "/lvl", currentUpgradeLvl);
     PlayerDATA::UpdateDB(PlayerId(), DbNode() + "/timeStamp", 0);
-    if (upgradeFiller) upgradeFiller->fillAmount = 0;
     OnCompleted();
 }
 

@@ -86,9 +86,8 @@ void NestCard::OfferToDeck() const {
 }
 
 void NestCard::OnCompleted() {
-    for (Label* label : {cardLvl.Get(), cardLvlpanel.Get()}) {
-        if (label) label->text = LevelText();
-    }
+    if (cardLvlpanel) cardLvlpanel->text = LevelText();
+    if (thisCardActive && cardLvl) cardLvl->text = LevelText();  // the shared panel may show another card
     RefreshRegistry();
     if (currentUpgradeLvl == 1) {
         UnlockCard(true);

@@ -1,5 +1,6 @@
 #include "progression/growth/new_card.h"
 
+#include "battle/panels/ui_close.h"
 #include "frontend/menus/menu_nav.h"
 #include "platform/game_time.h"
 #include "platform/tween.h"
@@ -43,7 +44,11 @@ void NewCard::ShowNewCard(const Sprite& cardSprite_i, const std::string& cardNam
 void NewCard::ClickToClose() {
     // Closed, the panel lets the lobby be played again.
     Hide();
-    if (auto navigation = Get<MenuNav>()) navigation->ClosePanel();
+    if (closeBehaviour) {
+        if (auto close = Get<UIclose>()) close->ClosePanel();
+    } else if (auto navigation = Get<MenuNav>()) {
+        navigation->ClosePanel();
+    }
 }
 
 void NewCard::PresentNewUnit() {

@@ -11,6 +11,7 @@ public:
     static constexpr float kTitleRise = 372.5f;
 
     bool showAtStart = false;
+    bool closeBehaviour = false;  // a click closes through the panel's `UIclose`, else through its `MenuNav`
     Ref<Image> cardTitle, card, hightlight;
     Ref<Label> cardNametmp;
     Ref<ParticleSystem> particleSystemm;
@@ -23,7 +24,7 @@ public:
     Ref<AudioSource> audioSource;
 
     void ShowNewCard(const Sprite& cardSprite_i, const std::string& cardName_i);
-    // Hides it, and closes it through its `MenuNav`.
+    // Hides it, and closes it as `closeBehaviour` says.
     void ClickToClose();
     void PresentNewUnit();
     void PresentCard();

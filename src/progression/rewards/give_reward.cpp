@@ -171,6 +171,8 @@ void GiveReward::EL_SupplementPaid(int souls) {
     StartRoutine(Distribute(Added(total, -souls), total));
 }
 
+// The chest shows once the advertisement has paid, in `EL_GiveMoreBattleReward`: shown now, with its continue hidden
+// until then, it would hold the player should no advertisement come.
 void GiveReward::GiveMoreBattleReward() {
     ChestButton().onClick.UnsubscribeAll();
     if (adSystem) adSystem->PlayRewardedVideoGen(adRefBattleReward);

@@ -13,8 +13,8 @@ constexpr float kSlot = 66;
 constexpr Vec2 kEmblemSize{170, 170};
 constexpr auto kBattleRewardAd = "MoreBattleRewardAd";
 
-// Takes the track over the panel's shade while the panel is open, so that the stars are seen landing, and puts it
-// back among the lobby's own widgets when the panel closes.
+// Takes the track over the panel's shade while the panel is open, where it stands, so that the stars are seen landing,
+// and puts it back among the lobby's own widgets when the panel closes.
 class LiftWhileOpen : public Component {
 public:
     Ref<GameObject> lifted;
@@ -23,11 +23,11 @@ private:
     void OnEnable() override {
         home_ = lifted->Parent();
         index_ = lifted->SiblingIndex();
-        lifted->SetParent(gameObject().Parent(), Keep::localPlace);
+        lifted->SetParent(gameObject().Parent(), Keep::worldPlace);
     }
     void OnDisable() override {
         if (!lifted || !home_) return;
-        lifted->SetParent(home_, Keep::localPlace);
+        lifted->SetParent(home_, Keep::worldPlace);
         lifted->SetSiblingIndex(index_);
     }
 
@@ -66,6 +66,8 @@ void AddBattleReward(GameObject& column, AwardGame& award) {
     GiveReward& chest =
         AddChestPanel(ChestScreen(), offer, {.name = "BattleRewardChest", .adRefBattleReward = kBattleRewardAd});
     chest.GiveRewardPanel = chest.RewardPanel;
+    // Its chest opens by itself once the advertisement has paid; a tap on it hands out nothing.
+    chest.RewardPanel->FindBelow("TapTheChest")->SetActive(false);
     watch.onClick.Subscribe(&chest, &GiveReward::GiveMoreBattleReward);
     chest.continueButton->onClick.Subscribe(&chest, &GiveReward::DeactivateRewards);
 }

@@ -27,6 +27,11 @@ void SuperAd::Start() {
     const PlayerDATA& profile = *PlayerDATA::playerData;
     bonus = profile.currentRewardBonus;
     timeStamp = profile.currentBonusTimeStamp;
+    if (timeStamp > Now()) {
+        // Left alone, the offer would read as available and refuse every press until that day has come and gone.
+        Log::Error("The super-soul offer's rest is stored as beginning at ", timeStamp, ", after now; it begins now");
+        timeStamp = Now();
+    }
     timeStampRef = timeStamp + kCoolDownMs;
     if (bonus == 0) bonus = 1;
     if (bonus != 1 && bonus != 1 + kBonusStep && bonus != kTopBonus) {

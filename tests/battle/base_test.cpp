@@ -1,14 +1,18 @@
 #include "battle/base/zivozud_life.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "backend/store/sqlite_file.h"
 #include "backend/store/sqlite_store.h"
+#include "battle/base/battle_result.h"
 #include "battle/wardens/creep_counter.h"
 #include "frontend/tutorial/tutorial_manager.h"
 #include "opponent/bot_chat_noir.h"
 #include "profile/player_data.h"
 #include "support/battle.h"
+#include "support/sign_in.h"
 
 namespace {
 
@@ -132,3 +136,11 @@ TEST(Base, EachArrivalCostsOneLifeWhateverTheCardAndTakesOneWardenOffTheCounter)
 }
 
 }  // namespace
+
+TEST(Base, ABattlesSoulsNeverWrapAFullPurseRound) {
+    Game game({.profile = VeteranWith(R"({"soulQty": 2147483600})")});
+    ASSERT_EQ(SignIn(game), "Lobby");
+    game.engine.MakeCurrent();
+    BattleResult::AddVictory();
+    EXPECT_EQ(PlayerDATA::playerData->soulQty, std::numeric_limits<int>::max());
+}

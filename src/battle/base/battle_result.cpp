@@ -10,6 +10,7 @@
 #include "profile/account/authentificate.h"
 #include "profile/player_data.h"
 #include "profile/player_pref_save.h"
+#include "progression/rewards/currency.h"
 #include "services/game_services.h"
 #include "services/war_achievement.h"
 
@@ -31,7 +32,7 @@ void Record(bool won, Rules rules = Rules::base) {
     const bool onTheBoard = !older || !won || PlayerInfo::playerInfo->groundType == GroundType::full;
     if (onTheBoard) (won ? profile.win : profile.lost) = true;
     if (!won) profile.givenUp = false;
-    profile.Store(&PlayerDATA::soulQty, profile.soulQty + (won ? kVictorySouls : kDefeatSouls));
+    Pay(&PlayerDATA::soulQty, won ? kVictorySouls : kDefeatSouls);
     if (onTheBoard)
         PlayerDATA::UpdateLeaderboard("FullGroundLeaderboard", Authentificate::authentificate->UserName,
                                       profile.victoryNumb, profile.defeatNumb);

@@ -12,6 +12,7 @@
 #include "platform/text_format.h"
 #include "profile/player_data.h"
 #include "progression/results/victory.h"
+#include "progression/rewards/currency.h"
 #include "services/game_services.h"
 #include "services/platform_achievement.h"
 
@@ -107,7 +108,7 @@ void NetRoom::AddVictory() {
     PlayerInfo::playerInfo->battleEnded = true;
     PlayerDATA& profile = *PlayerDATA::playerData;
     profile.Store(&PlayerDATA::victoryNumb, profile.victoryNumb + 1);
-    profile.Store(&PlayerDATA::soulQty, profile.soulQty + kOpponentLeftSouls);
+    Pay(&PlayerDATA::soulQty, kOpponentLeftSouls);
     Log::Info("Updated DB");
     profile.win = true;
 }

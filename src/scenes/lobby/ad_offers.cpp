@@ -76,7 +76,7 @@ void AddSuperAd(GameObject& screen) {
         AddBox(UnderTheTopBar(screen), "SuperSoulOffer", Place::TopRight({-kFromTheSide, -440}, {170, 170}));
     Button& watch = AddAdButton(offer, "SuperSoulAd", Place::Top({0, -54}, kOfferSize));
     auto& super = offer.Add<SuperAd>();
-    super.adBonusTmp = AddLabel(offer, "SuperSoulText", "", Place::Bottom({0, 24}, {150, 48}), Theme::kBody.Sized(28));
+    super.adBonusTmp = AddLabel(offer, "SuperSoulText", "", Place::Bottom({-8, 24}, {150, 48}), Theme::kBody.Sized(26));
     watch.onClick.Subscribe(&super, &SuperAd::WatchAdBonus);
 }
 

@@ -269,8 +269,9 @@ Tabs& AddTabs(GameObject& body, const std::vector<Ref<GameObject>>& pages, const
     for (const Tab& tab : kTabs) {
         Button& button = AddBlankButton(row, Text("Tab", tab.name), Place::Sized({160, kTabHeight}), Tone::wood);
         AddIcon(button.gameObject(), "Icon", tab.icon, Place::Left({36, 4}, {46, 46}));
-        AddLabel(button.gameObject(), "Text", Localised(Text("tab", tab.name, "_id")), Place::Fill({62, 12, 8, 20}),
-                 Theme::kBody.Sized(24));
+        // Small enough for the longest name to fit, so that no tab's name is smaller than another's.
+        AddLabel(button.gameObject(), "Text", Localised(Text("tab", tab.name, "_id")), Place::Fill({62, 12, 6, 20}),
+                 Theme::kBody.Sized(20));
         AddAction(button, [&tabs, index = tabs.faces.size()] { tabs.Choose(index); });
         tabs.faces.push_back(button.gameObject().Get<Image>());
     }

@@ -10,10 +10,8 @@
 
 std::vector<SceneDefinition> GameScenes() {
     std::vector<SceneDefinition> scenes{
-        {kStartScene, "Start", BuildStartScene},
-        {kConnectionScene, "Connection", BuildConnectionScene},
-        {kStoryScene, "Story", BuildStoryScene},
-        {kWorldMapScene, "WorldMap", BuildWorldMapScene},
+        {kStartScene, "Start", BuildStartScene}, {kConnectionScene, "Connection", BuildConnectionScene},
+        {kStoryScene, "Story", BuildStoryScene}, {kWorldMapScene, "WorldMap", BuildWorldMapScene},
         {kLobbyScene, "Lobby", BuildLobbyScene},
     };
     std::ranges::move(OnlineScenes(kLobbyScene + 1), std::back_inserter(scenes));

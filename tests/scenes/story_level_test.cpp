@@ -5,6 +5,7 @@
 #include "progression/results/victory.h"
 #include "scenes/balance/card_set.h"
 #include "support/battle.h"
+#include "support/guide.h"
 #include "support/sign_in.h"
 
 namespace {
@@ -31,31 +32,27 @@ public:
     }
 };
 
-struct Step {
-    TreeCode tree;
-    Cell cell;
-};
-
-// Walls across the ground with a gap at alternate ends, so that the wardens walk to and fro between the trees.
-std::vector<Step> Maze() {
-    std::vector<Step> plan;
-    const auto wall = [&](int row, int from, std::initializer_list<TreeCode> trees) {
-        int column = from;
-        for (TreeCode tree : trees) plan.push_back({tree, {std::exchange(column, column + 2), row}});
-    };
-    using enum TreeCode;
-    wall(16, 0, {purifying, arrowTree, arrowTree, arrowTree, arrowTree});
-    wall(12, 2, {arrowTree, canonTree, canonTree, arrowTree, purifying});
-    wall(8, 0, {purifying, arrowTree, canonTree, canonTree, arrowTree});
-    wall(4, 2, {arrowTree, canonTree, canonTree, arrowTree, purifying});
-    return plan;
+// Reads the guide and plants the first tree where it asks for one.
+GuideFollower Reader(FirstLevel& game) {
+    return GuideFollower(game, {{"guide1Drag_id",
+                                 [&] {
+                                     HoldTreeOver(game, TreeCode::arrowTree, {2, 16});
+                                 }},
+                                {"guide1Confirm_id", [&] { game.Release(); }}});
 }
 
 TEST(StoryLevel, AMazeOfTheStarterTreesSurvivesTheWaves) {
     FirstLevel game;
+    GuideFollower guide = Reader(game);
     for (const auto& [tree, cell] : Maze()) {
+        if (tree == TreeCode::arrowTree && cell.column == 2 && cell.row == 16) continue;  // the guide's
         const float cost = CardSet::Get().trees.at(tree).towerLvlData[0].Cost;
-        ASSERT_TRUE(game.RunUntil([&] { return Board(game).sparthen >= cost; }, kLongestLevel));
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                guide.Follow();
+                return Board(game).sparthen >= cost && !game.Screen().FindControl("GuideOk");
+            },
+            kLongestLevel));
         ASSERT_TRUE(Build(game, tree, cell)) << NameOf(tree) << " at " << cell.column << ", " << cell.row;
     }
     ASSERT_TRUE(game.RunUntil([&] { return game.Over(); }, kLongestLevel));
@@ -66,9 +63,15 @@ TEST(StoryLevel, AMazeOfTheStarterTreesSurvivesTheWaves) {
     EXPECT_LT(seconds, 300);
 }
 
-TEST(StoryLevel, APlayerWhoBuildsNothingFalls) {
+TEST(StoryLevel, APlayerWhoPlantsOnlyTheGuidesTreeFalls) {
     FirstLevel game;
-    ASSERT_TRUE(game.RunUntil([&] { return game.Over(); }, kLongestLevel));
+    GuideFollower guide = Reader(game);
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            guide.Follow();
+            return game.Over();
+        },
+        kLongestLevel));
     EXPECT_EQ(game.Lives(), 0);
     game.Run(60);
     EXPECT_FALSE(game.Won());

@@ -65,6 +65,12 @@ void ZivozudLife::SetLives(float lives) {
     livesText->text = Text(ennemyCurrentHealth, '/', Health);
 }
 
+void ZivozudLife::Restore() {
+    SetLives(Health);
+    ennemyIsDead = stopUpdate = defeatShown_ = false;
+    objectToDestroy->Play(0, "Idle", true);
+}
+
 void ZivozudLife::OnTriggerEnter(Collider& other) {
     if (other.gameObject().Layer() != Layer::OfWardens(OpponentOf(ownerID))) return;
     LifeSystem& warden = *other.gameObject().GetInChildren<LifeSystem>();

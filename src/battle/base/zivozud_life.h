@@ -38,6 +38,8 @@ public:
     // Loses one life.
     void ReduceHealthBar();
     void SetLives(float lives);
+    // Standing again with all its lives, for a level played anew.
+    void Restore();
     // The owner's word that the base had `lives` and has lost one; nobody else's counts.
     void RPC_ReduceHealthBar(float ennemyCurrentHealth_i, int senderActor);
     // The master's word that this base has fallen, with the other's lives as the master knew them.

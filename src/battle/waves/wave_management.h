@@ -40,6 +40,8 @@ public:
     void ForceNextWave() { timeLeft = 0; }
     void ChronoStatus(bool chronoStatus_i) { runChrono = chronoStatus_i; }
     bool WaveEnded() const { return waveEnded; }
+    // Forgets the wardens of the wave that have not left yet.
+    void DropQueued() { wardenQueue.waiting.clear(); }
 
 private:
     void Start() override;

@@ -152,17 +152,17 @@ void Victory::Continue() {
     NextScene();
 }
 
-// A level picked on the map leads back to it; a new player's first levels lead on one to the next, and the last of
-// them to the lobby.
+// A level picked on the map leads back to it; otherwise a story level leads on to the scene's next level, or to the
+// lobby after its last.
 void Victory::NextScene() {
     if (StoryChoice& picked = StoryChoice::Current(); tutorial && picked.level != 0) {
         picked = {};
         return Scenes::Load(kWorldMapScene);
     }
-    const TutorialManager* story = FindByType<TutorialManager>();
-    if (tutorial && story && story->currentLvl + 1 < TutorialManager::kLevels)
-        return Scenes::Load(Scenes::Active().name);
-    Scenes::Load(kLobbyScene);
+    TutorialManager* story = FindByType<TutorialManager>();
+    if (!tutorial || !story) return Scenes::Load(kLobbyScene);
+    story->NextTutoStep();
+    if (GiveReward* chest = FindByType<GiveReward>()) chest->ReinitRewards();
 }
 
 void Victory::ResetVictory() {

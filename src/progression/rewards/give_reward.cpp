@@ -46,15 +46,18 @@ void GiveReward::Start() {
         picture->color = kClear;
     }
     Show(txtBackground, false);
-    if (storyMode) {
-        storyUnlocker = FindByType<StoryUnlocker>();
-        if (storyUnlocker) rewardGiven = storyUnlocker->Won();
-    }
+    if (storyMode) storyUnlocker = FindByType<StoryUnlocker>();
+    rewardGiven = PaidBefore();
     if (!adSystem) adSystem = FindByType<AdSystem>();
     if (adSystem) {
         adSystem->OnEventWatchAdComplete.Subscribe(this, &GiveReward::EL_GiveMoreBattleReward);
         adSystem->OnSupplementPaid.Subscribe(this, &GiveReward::EL_SupplementPaid);
     }
+}
+
+// A story level won before pays only a token.
+bool GiveReward::PaidBefore() const {
+    return storyMode && storyUnlocker && storyUnlocker->Won();
 }
 
 void GiveReward::ActivateRewards() {
@@ -204,7 +207,7 @@ void GiveReward::ReinitRewards() {
     }
     Show(txtBackground, false);
     RewardPanel->SetActive(false);
-    rewardGiven = false;
+    rewardGiven = PaidBefore();
     rewardIndex = 0;
     Show(itemQtyTxt, true);
     itemQtyTxt->text.clear();

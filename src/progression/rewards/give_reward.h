@@ -77,6 +77,7 @@ private:
     void ShowGift(Currency currency);
     void Close();
     void EL_SupplementPaid(int souls);
+    bool PaidBefore() const;
     Sprite& PictureOf(Currency currency);
     int& InitOf(Currency currency);
 

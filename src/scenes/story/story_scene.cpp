@@ -1,6 +1,7 @@
 #include "scenes/story/story_scene.h"
 
 #include "frontend/intro/panel_initializing.h"
+#include "frontend/tutorial/lvl1.h"
 #include "frontend/tutorial/tutorial_manager.h"
 #include "opponent/bot_sparthen.h"
 #include "profile/player_data.h"
@@ -8,30 +9,31 @@
 #include "progression/story/story_duel_start.h"
 #include "progression/story/story_unlocker.h"
 #include "scenes/balance/reward_lists.h"
+#include "scenes/balance/story_guide.h"
 #include "scenes/balance/story_waves.h"
 #include "scenes/battle/interface/intro_panel.h"
 #include "scenes/battle/interface/wave_board.h"
 #include "scenes/battle/pieces/computer_side.h"
 #include "scenes/rewards/advertisements.h"
 #include "scenes/rewards/chest_panel.h"
+#include "scenes/story/guide.h"
 
 namespace {
 
-// A level that is won by surviving its waves.
-void AddSurvival(BattleScene& battle, const StoryLevel& level, int number) {
-    GameObject::Create("StoryUnlocker").Add<StoryUnlocker>().worldNumb = number;
+// A level that is won by surviving its waves. A guided level's script starts the countdown.
+WaveManagement& AddSurvival(BattleScene& battle, const StoryLevel& level, bool guided) {
     WaveManagement& waves = AddWaveRunner(battle);
     waves.waveCooldown = level.waveCooldown;
     waves.ennemyWaveManagers = level.waves;
     waves.winSurvive = true;
     waves.eventVal = "wave";
     waves.InitChrono();
-    waves.canSpawn = waves.runChrono = true;
+    waves.canSpawn = waves.runChrono = !guided;
+    return waves;
 }
 
 // A level against the computer, which starts once both players have been presented.
-void AddDuel(BattleScene& battle, const StoryLevel& level, int number) {
-    GameObject::Create("StoryUnlocker").Add<StoryUnlocker>().worldNumb = number;
+void AddDuel(BattleScene& battle, const StoryLevel& level) {
     BotChatNoir& rival = AddComputerSide(battle, true, *level.rival);
     rival.botSparthen->startSparthen = level.rivalSparthen;
     PanelInitializing& intro = AddIntroPanel(battle);
@@ -53,29 +55,39 @@ void AddStoryChest(int number) {
     });
 }
 
-// The first level not won yet, or the first of all once every one is.
-int NextLevel() {
+// A new player goes on from one of the first levels to the next; others go back to the lobby after theirs.
+int LevelsOfTheScene(int number) {
     const std::vector<bool>& won = PlayerDATA::playerData->lvlArray;
-    const int count = static_cast<int>(StoryWaves::Get().levels.size());
-    for (int level = 1; level <= count; ++level) {
-        if (level > static_cast<int>(won.size()) || !won[level - 1]) return level;
-    }
-    return 1;
+    const bool lobbyOpen = won.size() >= TutorialManager::kLevels && won[TutorialManager::kLevels - 1];
+    return number <= TutorialManager::kLevels && !lobbyOpen ? TutorialManager::kLevels : number;
+}
+
+void AddManager(int number, Lvl1* guide, WaveManagement* waves) {
+    auto& manager = GameObject::Create("TutorialManager").Add<TutorialManager>();
+    manager.lobbyScene = "Lobby";
+    manager.currentLvl = number - 1;
+    manager.tutorialLvlSteps.resize(LevelsOfTheScene(number));
+    manager.tutorialLvlSteps[number - 1] = {guide, waves};
+    if (waves && guide) waves->SetEnabled(false);
 }
 
 }  // namespace
 
 void BuildStoryScene() {
-    const int number = NextLevel();
+    const int count = static_cast<int>(StoryWaves::Get().levels.size());
+    const int number = TutorialManager::ChooseLevel(count, false, 0) + 1;
     const StoryLevel& level = StoryWaves::Get().levels.at(number - 1);
+    const std::vector<GuideStep>* script = StoryGuide::Get().Of(number);
     const bool duel = level.rival.has_value();
     BattleScene battle = BuildBattle({.lives = level.lives,
                                       .opponentLives = level.lives,
                                       .startSparthen = level.startSparthen,
                                       .wardenPanel = duel,
                                       .spellPanel = true});
-    GameObject::Create("TutorialManager").Add<TutorialManager>().currentLvl = number - 1;
-    duel ? AddDuel(battle, level, number) : AddSurvival(battle, level, number);
+    GameObject::Create("StoryUnlocker").Add<StoryUnlocker>().worldNumb = number;
+    WaveManagement* waves = duel ? nullptr : &AddSurvival(battle, level, script != nullptr);
+    if (duel) AddDuel(battle, level);
+    AddManager(number, script ? &AddGuide(battle, *script, waves) : nullptr, waves);
     AddAdvertisements();
     AddStoryChest(number);
 }

@@ -1,0 +1,89 @@
+#include "scenes/balance/story_guide.h"
+
+#include "battle/spells/spell_data.h"
+#include "frontend/text/localization_system.h"
+#include "profile/cards/codes.h"
+#include "scenes/balance/checked.h"
+
+namespace {
+
+// The words of `until`: those that need a card, and the one that needs a count.
+bool NamesACard(GuideWait wait) {
+    return wait == GuideWait::preview || wait == GuideWait::press || wait == GuideWait::send ||
+           wait == GuideWait::spell;
+}
+
+void CheckCard(const JsonAsset& value, GuideWait wait) {
+    if (wait == GuideWait::preview) Member<TreeCode>(value);
+    if (wait == GuideWait::press || wait == GuideWait::send) Member<WardenCode>(value);
+    if (wait == GuideWait::spell) Member<SpellType>(value);
+}
+
+std::string Key(const JsonAsset& value) {
+    const std::string& key = value.String();
+    if (!LocalizationSystem::GetLocalisedValue(key)) value.Fail("is no key of the localisation table");
+    return key;
+}
+
+template <class Enum>
+std::vector<Enum> Members(const std::optional<JsonAsset>& list) {
+    std::vector<Enum> read;
+    if (list) {
+        for (const JsonAsset& item : list->Items()) read.push_back(Member<Enum>(item));
+    }
+    return read;
+}
+
+void ReadUntil(const JsonAsset& until, GuideStep& step) {
+    if (until.IsObject()) {
+        until.AllowOnly({"wait", "what", "count", "demonstrate"});
+        step.until = Member<GuideWait>(until.At("wait"));
+        if (NamesACard(step.until)) {
+            CheckCard(until.At("what"), step.until);
+            step.what = until.At("what").String();
+        }
+        if (step.until == GuideWait::wave) step.count = WholeNumber(until.At("count"), 1);
+        step.demonstrate = FlagOrFalse(until, "demonstrate");
+        return;
+    }
+    step.until = Member<GuideWait>(until);
+    if (NamesACard(step.until) || step.until == GuideWait::wave) until.Fail("needs {\"wait\", \"what\" or \"count\"}");
+}
+
+GuideStep ReadStep(const JsonAsset& entry) {
+    entry.AllowOnly(
+        {"say", "show", "hide", "seconds", "until", "do", "focus", "allowSelection", "clearPreviews", "event"});
+    GuideStep step;
+    if (const auto say = entry.Find("say")) step.say = Key(*say);
+    step.show = Members<GuideAid>(entry.Find("show"));
+    step.hide = Members<GuideAid>(entry.Find("hide"));
+    if (const auto seconds = entry.Find("seconds")) step.seconds = Positive(*seconds);
+    if (const auto until = entry.Find("until")) ReadUntil(*until, step);
+    step.effects = Members<GuideEffect>(entry.Find("do"));
+    if (const auto focus = entry.Find("focus")) step.focus = focus->String();
+    step.allowSelection = FlagOrFalse(entry, "allowSelection");
+    step.clearPreviews = FlagOrFalse(entry, "clearPreviews");
+    if (const auto event = entry.Find("event")) step.event = event->String();
+    // A thought with nothing to wait for waits for the player to have read it.
+    if (step.until == GuideWait::none && !step.seconds && !step.say.empty()) step.until = GuideWait::ok;
+    if (step.until == GuideWait::none && !step.seconds) entry.Fail("never ends: it needs \"until\" or \"seconds\"");
+    if (step.allowSelection && step.until != GuideWait::ok) entry.Fail("opens the trees only with \"until\": \"ok\"");
+    if (step.until == GuideWait::ok && step.say.empty()) entry.Fail("has nothing to say for the player to read");
+    return step;
+}
+
+}  // namespace
+
+StoryGuide::StoryGuide() {
+    const JsonAsset file = JsonAsset::Load("story/guide.json");
+    file.AllowOnly({"levels"});
+    for (const JsonAsset& level : file.At("levels").Items()) {
+        std::vector<GuideStep>& steps = levels.emplace_back();
+        for (const JsonAsset& entry : level.Items()) steps.push_back(ReadStep(entry));
+    }
+}
+
+const std::vector<GuideStep>* StoryGuide::Of(int level) const {
+    if (level < 1 || level > static_cast<int>(levels.size()) || levels[level - 1].empty()) return nullptr;
+    return &levels[level - 1];
+}

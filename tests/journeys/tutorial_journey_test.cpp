@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "profile/player_data.h"
+#include "progression/results/victory.h"
+#include "scenes/balance/card_set.h"
+#include "support/guide.h"
+#include "support/scripted_player.h"
+#include "support/sign_in.h"
+
+// A first launch, from an empty data folder, through the three levels of the tutorial, by the pointer alone and by
+// doing what the guide says.
+
+namespace {
+
+constexpr double kLongestLevel = 420;
+constexpr double kStep = 0.25;
+
+bool Won(Driver& game) {
+    game.engine.MakeCurrent();
+    return game.Screen().FindControl("Continue") && FindByType<Victory>()->tutorial;
+}
+
+float Sparthen(Driver& game) {
+    return Board(game).sparthen;
+}
+
+void WaitForSparthen(Driver& game, float amount) {
+    ASSERT_TRUE(game.RunUntil([&] { return Sparthen(game) >= amount; }, 60)) << "for " << amount << " sparthen";
+}
+
+float Cost(TreeCode tree) {
+    return CardSet::Get().trees.at(tree).towerLvlData[0].Cost;
+}
+
+// The waves: the first arrow tree as the guide shows it, then the rest of the maze as the sparthen comes.
+void PlayTheWaves(Game& game) {
+    std::vector<MazeStep> plan = Maze();
+    const MazeStep first = plan[1];
+    plan.erase(plan.begin() + 1);
+    GuideFollower guide(game, {{"guide1Drag_id", [&] { HoldTreeOver(game, first.tree, first.cell); }},
+                               {"guide1Confirm_id", [&] { game.Release(); }}});
+    bool planted = false;
+    while (!Won(game) && Board(game).time < kLongestLevel) {
+        const std::string says = guide.Follow();
+        planted = planted || says == "guide1Maze_id";
+        const bool reading = game.Screen().FindControl("GuideOk") != nullptr;
+        if (planted && !reading && !plan.empty() && Sparthen(game) >= Cost(plan.front().tree)) {
+            Build(game, plan.front().tree, plan.front().cell);
+            plan.erase(plan.begin());
+        }
+        ASSERT_GT(Board(game).bases[0].lives, 0) << "the base fell";
+        game.Run(kStep);
+    }
+    ASSERT_TRUE(Won(game));
+}
+
+// Against the computer: the guide's lessons, then a sensible player until the rival's base falls.
+void PlayTheDuel(Game& game, GuideFollower::Deeds deeds, const std::string& lastWords) {
+    bool lessonsOver = false;
+    deeds[lastWords] = [&] { lessonsOver = true; };
+    GuideFollower guide(game, std::move(deeds));
+    while (!lessonsOver) {
+        ASSERT_LT(Board(game).time, kLongestLevel) << "the guide is stuck at " << GuideSays(game);
+        guide.Follow();
+        game.Run(kStep);
+    }
+    ScriptedPlayer player(game, 3);
+    while (!player.Ended() && Board(game).time < kLongestLevel) player.Step();
+    ASSERT_TRUE(player.Won());
+    ASSERT_TRUE(game.RunUntil([&] { return Won(game); }, 10));
+}
+
+TEST(TutorialJourney, ANewPlayerSignsInAndWinsTheFirstThreeLevelsByDoingWhatTheGuideSays) {
+    Game game;
+    ASSERT_EQ(SignIn(game), "Story");
+
+    PlayTheWaves(game);
+    TakeTheChest(game);
+    ASSERT_TRUE(game.UntilText("Pebble", 5)) << "level 2 presents its rival";
+
+    const Cell tree{4, 12};
+    const Cell little{8, 4};
+    PlayTheDuel(game,
+                {{"guide2Plant_id", [&] { HoldTreeOver(game, TreeCode::arrowTree, tree); }},
+                 {"guide2Small_id", [&] { HoldTreeOver(game, TreeCode::purifying, little); }},
+                 {"guide1Confirm_id", [&] { game.Release(); }},
+                 {"guide2Select_id", [&] { OpenTreePanel(game, tree); }},
+                 {"guide2Upgrade_id",
+                  [&] {
+                      WaitForSparthen(game, CardSet::Get().trees.at(TreeCode::arrowTree).towerLvlData[1].Cost);
+                      game.Tap("UpgradeTower");
+                  }},
+                 {"guide2Remove_id", [&] { Remove(game, little); }},
+                 {"guide2Barracks_id", [&] { game.Tap("BarrackButton"); }},
+                 {"guide2Send_id", [&] { Send(game, WardenCode::spikeep, 1); }}},
+                "guide2Win_id");
+    TakeTheChest(game);
+    ASSERT_TRUE(game.UntilText("Sprout", 5)) << "level 3 presents its rival";
+
+    PlayTheDuel(game,
+                {{"guide3Barracks_id", [&] { game.Tap("BarrackButton"); }},
+                 {"guide3Hold_id", [&] { Send(game, WardenCode::spikeep, 3); }},
+                 {"guide3Eye_id", [&] { game.Tap("WatchEnnemy"); }},
+                 {"guide3Back_id", [&] { game.Tap("WatchEnnemy"); }}},
+                "guide3Win_id");
+    TakeTheChest(game);
+    ASSERT_TRUE(game.UntilScene("Lobby", 5));
+    game.engine.MakeCurrent();
+    const std::vector<bool>& won = PlayerDATA::playerData->lvlArray;
+    EXPECT_TRUE(won.at(0) && won.at(1) && won.at(2));
+    EXPECT_TRUE(game.Db("Story/lvl3").AsBool().value_or(false));
+}
+
+}  // namespace

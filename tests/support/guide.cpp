@@ -1,0 +1,52 @@
+#include "support/guide.h"
+
+#include "frontend/text/text_localiser_ui.h"
+#include "scenes/balance/story_guide.h"
+
+std::vector<MazeStep> Maze() {
+    std::vector<MazeStep> plan;
+    const auto wall = [&](int row, int from, std::initializer_list<TreeCode> trees) {
+        int column = from;
+        for (TreeCode tree : trees) plan.push_back({tree, {std::exchange(column, column + 2), row}});
+    };
+    using enum TreeCode;
+    wall(16, 0, {purifying, arrowTree, arrowTree, arrowTree, arrowTree});
+    wall(12, 2, {arrowTree, canonTree, canonTree, arrowTree, purifying});
+    wall(8, 0, {purifying, arrowTree, canonTree, canonTree, arrowTree});
+    wall(4, 2, {arrowTree, canonTree, canonTree, arrowTree, purifying});
+    return plan;
+}
+
+std::string GuideSays(Driver& game) {
+    game.engine.MakeCurrent();
+    const ScreenReading screen = game.Screen();
+    for (const auto& level : StoryGuide::Get().levels) {
+        for (const GuideStep& step : level) {
+            if (!step.say.empty() && screen.Shows(TextLocaliserUI::TranslateDynamically(step.say))) return step.say;
+        }
+    }
+    return "";
+}
+
+std::string GuideFollower::Follow() {
+    const std::string says = GuideSays(game_);
+    if (says.empty()) return says;
+    const float now = BoardReading::Take().time;
+    if (says != last_ || now - doneAt_ >= kPatienceSeconds) {
+        last_ = says;
+        doneAt_ = now;
+        if (const auto deed = deeds_.find(says); deed != deeds_.end()) deed->second();
+    }
+    if (game_.Screen().FindControl("GuideOk")) game_.Tap("GuideOk");
+    return says;
+}
+
+void TakeTheChest(Driver& game) {
+    game.Tap("Continue");
+    for (int tap = 0; tap < 10 && !game.Screen().FindControl("StoryChestContinue"); ++tap) {
+        if (game.Screen().FindControl("OpenChest")) game.Tap("OpenChest");
+        game.Run(0.5);
+    }
+    game.Tap("StoryChestContinue");
+    game.Frames(3);
+}

@@ -12,6 +12,7 @@
 #include "scenes/battle/interface/intro_panel.h"
 #include "scenes/battle/pieces/computer_side.h"
 #include "support/battle.h"
+#include "support/guide.h"
 #include "support/scripted_player.h"
 #include "support/sign_in.h"
 
@@ -41,6 +42,7 @@ using Scene = std::function<std::shared_ptr<Game>(std::uint64_t seed)>;
 std::shared_ptr<Game> FirstStoryLevel(std::uint64_t seed) {
     auto game = std::make_shared<Game>(GameOptions{.profile = ProfileWith("{}"), .seed = seed});
     if (SignIn(*game) != "Story") throw DriverError("a new player does not start in the story");
+    SkipTheGuide(*game);
     return game;
 }
 
@@ -50,6 +52,7 @@ Scene StoryLevelAfter(const std::string& won) {
         auto game = std::make_shared<Game>(
             GameOptions{.profile = ProfileWith(R"({"Story": {"GrowSeed": false, )" + won + "}}"), .seed = seed});
         if (SignIn(*game) != "Story") throw DriverError("the player does not start in the story");
+        SkipTheGuide(*game);
         return game;
     };
 }

@@ -41,6 +41,16 @@ std::string GuideFollower::Follow() {
     return says;
 }
 
+void SkipTheGuide(Driver& game) {
+    constexpr int kMostSteps = 50;
+    constexpr double kCurtainSeconds = 8;  // of a level against the computer
+    std::ignore = game.UntilControl("SkipStep", kCurtainSeconds);
+    for (int step = 0; step < kMostSteps && game.Screen().FindControl("SkipStep"); ++step) {
+        game.Tap("SkipStep");
+        game.Frames(2);
+    }
+}
+
 void TakeTheChest(Driver& game) {
     game.Tap("Continue");
     for (int tap = 0; tap < 10 && !game.Screen().FindControl("StoryChestContinue"); ++tap) {

@@ -35,5 +35,7 @@ private:
     float doneAt_ = 0;
 };
 
+// Skips every step of the guide, as a player who knows the game does.
+void SkipTheGuide(Driver& game);
 // Continues from a won story level through its chest.
 void TakeTheChest(Driver& game);

@@ -67,7 +67,6 @@ GuideStep ReadStep(const JsonAsset& entry) {
     // A thought with nothing to wait for waits for the player to have read it.
     if (step.until == GuideWait::none && !step.seconds && !step.say.empty()) step.until = GuideWait::ok;
     if (step.until == GuideWait::none && !step.seconds) entry.Fail("never ends: it needs \"until\" or \"seconds\"");
-    if (step.allowSelection && step.until != GuideWait::ok) entry.Fail("opens the trees only with \"until\": \"ok\"");
     if (step.until == GuideWait::ok && step.say.empty()) entry.Fail("has nothing to say for the player to read");
     return step;
 }

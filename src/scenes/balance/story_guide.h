@@ -63,7 +63,7 @@ struct GuideStep {
     std::string what;          // the card of `preview`, `press`, `send` and `spell`, or the object that `focus` names
     int count = 0;             // the waves of `wave`
     bool demonstrate = false;  // `press` shows how to send meanwhile
-    bool allowSelection = false;  // `ok` opens the player's trees to selection
+    bool allowSelection = false;  // the player's trees open to selection as the step begins
     std::vector<GuideEffect> effects;
     std::string focus;  // the object that the focus mask shows
     bool clearPreviews = false;

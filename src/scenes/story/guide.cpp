@@ -68,7 +68,6 @@ void Wait(TriggerAction& action, const GuideStep& step, const Stage& stage, cons
         case GuideWait::ok:
             action.okButton = true;
             action.okUI = okUI;
-            action.upgradeAllow = step.allowSelection;
             return;
         case GuideWait::preview:
             action.chooseTree = true;
@@ -162,11 +161,25 @@ TriggerAction& AddAction(GameObject& step, const char* name, const GuideStep& sc
     return action;
 }
 
-// The effects start as the step shows their object, in its first frame.
-void AddEffects(GameObject& step, const GuideStep& script, const Stage& stage, ScenarioManagement& record) {
-    if (script.effects.empty() && script.focus.empty()) return;
-    TriggerAction& action = AddAction(step, "Effects", script);
+// Started as the step shows its object, in the step's first frame, so that a skip cannot pass it by.
+TriggerAction& AddStarted(GameObject& step, const char* name, const GuideStep& script, ScenarioManagement& record) {
+    TriggerAction& action = AddAction(step, name, script);
     action.startAction = true;
+    action.gameObject().SetActive(false);
+    record.goToShow.push_back(action.gameObject());
+    return action;
+}
+
+void AddEffects(GameObject& step, const GuideStep& script, const Stage& stage, ScenarioManagement& record) {
+    if (script.allowSelection) {
+        TriggerAction& gate = AddStarted(step, "Gate", script, record);
+        auto& read = gate.gameObject().Add<UIclose>();
+        read.controlled = read.close = true;
+        gate.okButton = gate.upgradeAllow = true;
+        gate.okUI = read;
+    }
+    if (script.effects.empty() && script.focus.empty()) return;
+    TriggerAction& action = AddStarted(step, "Effects", script, record);
     for (GuideEffect effect : script.effects) Effect(action, effect, stage);
     if (!script.focus.empty()) {
         action.focusOnObj = action.focus = true;
@@ -175,9 +188,17 @@ void AddEffects(GameObject& step, const GuideStep& script, const Stage& stage, S
     }
     if (std::ranges::find(script.effects, GuideEffect::unfocus) != script.effects.end())
         record.goToUnshow.push_back(stage.aids.mask);
-    action.gameObject().SetActive(false);
-    record.goToShow.push_back(action.gameObject());
 }
+
+// The skip button, while there is a step to skip.
+class ShownWhileSteps : public Component {
+public:
+    Ref<Lvl1> level;
+    Ref<GameObject> shown;
+
+private:
+    void Update() override { shown->SetActive(level->currentScenario < static_cast<int>(level->scenarioStep.size())); }
+};
 
 }  // namespace
 
@@ -234,6 +255,9 @@ Lvl1& AddGuide(BattleScene& battle, const std::vector<GuideStep>& script, WaveMa
     auto& skipper = skip.gameObject().Add<Skip>();
     skipper.lvl = runner;
     skip.onClick.Subscribe(&skipper, [&skipper] { skipper.SkipThisScenario(); });
+    auto& shown = screen.Add<ShownWhileSteps>();
+    shown.level = runner;
+    shown.shown = skip.gameObject();
     level.SetActive(false);
     runner.SetEnabled(false);
     return runner;

@@ -42,7 +42,9 @@ GameObject& AddBuildHand(const BattleScene& battle, GameObject& screen) {
     hand.gameObject().Add<StandOver>().target = battle.ui->FindBelow("arrowTree");
     auto& build = hand.gameObject().Add<ShowBuild>();
     build.arrowTreeToBuild = tree;
-    build.destination = battle.mine.root->AddChild("BuildDestination", kBuildDestination);
+    GameObject& destination = GameObject::Create("BuildDestination");
+    destination.SetPosition(battle.mine.root->ToWorld() * kBuildDestination);
+    build.destination = destination;
     holder.SetActive(false);
     return holder;
 }

@@ -66,9 +66,15 @@ void ZivozudLife::SetLives(float lives) {
 }
 
 void ZivozudLife::Restore() {
+    StopAllRoutines();
     SetLives(Health);
     ennemyIsDead = stopUpdate = defeatShown_ = false;
     objectToDestroy->Play(0, "Idle", true);
+    canvasHealthBar->SetActive(true);
+    for (const Ref<GameObject>& control : std::exchange(hiddenAtFall_, {})) {
+        if (control) control->SetActive(true);
+    }
+    if (cameraSizeBeforeFall_ > 0) Camera::Main()->orthographicSize = std::exchange(cameraSizeBeforeFall_, 0.f);
 }
 
 void ZivozudLife::OnTriggerEnter(Collider& other) {
@@ -180,11 +186,14 @@ Routine ZivozudLife::Lose() {
 Routine ZivozudLife::WaitCameraMove(Vec2 from) {
     canvasHealthBar->SetActive(false);
     for (const char* name : {"BarrackButton", "-CreepList-", "LabButton", "-TowerList-"}) {
-        if (GameObject* control = FindByName(name)) control->SetActive(false);
+        if (GameObject* control = FindByName(name)) {
+            control->SetActive(false);
+            hiddenAtFall_.push_back(control);
+        }
     }
     Log::Info("Zivozud life Called");
     const Ref<Camera> camera = Camera::Main();
-    const float size = camera->orthographicSize;
+    const float size = cameraSizeBeforeFall_ = camera->orthographicSize;
     for (Span move(kEndMoveSeconds); move.Advance();) {
         camera->gameObject().SetPosition(from + Vec2{0, offsetCam * move.Fraction()});
         camera->orthographicSize = Lerp(size, kEndCameraSize, move.Fraction());

@@ -38,7 +38,8 @@ public:
     // Loses one life.
     void ReduceHealthBar();
     void SetLives(float lives);
-    // Standing again with all its lives, for a level played anew.
+    // Standing again with all its lives, and the controls and the view that its fall took away back, for a level
+    // played anew.
     void Restore();
     // The owner's word that the base had `lives` and has lost one; nobody else's counts.
     void RPC_ReduceHealthBar(float ennemyCurrentHealth_i, int senderActor);
@@ -77,4 +78,7 @@ private:
     Ref<NetView> theNetView;
     bool canPlaySound = true;
     bool defeatShown_ = false;
+    // What the fall took away, for `Restore`.
+    std::vector<Ref<GameObject>> hiddenAtFall_;
+    float cameraSizeBeforeFall_ = 0;
 };

@@ -28,6 +28,7 @@
 #include "platform/log.h"
 #include "platform/pathfinding.h"
 #include "platform/ui.h"
+#include "progression/results/defeat.h"
 #include "progression/results/victory.h"
 #include "progression/rewards/give_reward.h"
 
@@ -77,6 +78,9 @@ void ResetBattle() {
     for (const Ref<WaveManagement>& waves : FindAllByType<WaveManagement>()) waves->DropQueued();
     RestoreBases();
     if (PlayerInfo::playerInfo) PlayerInfo::playerInfo->battleEnded = false;
+    for (const Ref<Defeat>& defeat : FindAllByType<Defeat>(Among::all)) {
+        for (const Ref<GameObject>& shown : defeat->objectToShow) shown->SetActive(false);
+    }
     AimAndShoot::SetAllEnabled(true);
     Shooting(true);
     if (Sparthen* wallet = InScene<Sparthen>()) wallet->ReinitSparthen();

@@ -198,12 +198,15 @@ void WinAndOpenTheChest(Battle& game) {
     game.Frames(1);
 }
 
+// Also when the chest is made ready again, as the end of a guided level does before its victory.
 TEST(RewardChest, AStoryLevelPaysItsListTheFirstTimeAndATokenSoulAfter) {
-    for (const bool wonBefore : {false, true}) {
-        SCOPED_TRACE(wonBefore);
+    for (const auto& [wonBefore, readied] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << wonBefore << readied);
         Battle game({.setup = {.opponentLives = 1},
                      .add = AddStoryChest,
                      .game = {.profile = VeteranWith(wonBefore ? "{}" : R"({"Story": {"lvl1": false}})")}});
+        game.engine.MakeCurrent();
+        if (readied) FindByType<GiveReward>()->ReinitRewards();
         WinAndOpenTheChest(game);
         const int before = Stored(game, "soulQty");
         TapChest(game);

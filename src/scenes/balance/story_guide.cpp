@@ -1,9 +1,12 @@
 #include "scenes/balance/story_guide.h"
 
+#include <algorithm>
+
 #include "battle/spells/spell_data.h"
 #include "frontend/text/localization_system.h"
 #include "profile/cards/codes.h"
 #include "scenes/balance/checked.h"
+#include "scenes/balance/story_waves.h"
 
 namespace {
 
@@ -50,7 +53,16 @@ void ReadUntil(const JsonAsset& until, GuideStep& step) {
     if (NamesACard(step.until) || step.until == GuideWait::wave) until.Fail("needs {\"wait\", \"what\" or \"count\"}");
 }
 
-GuideStep ReadStep(const JsonAsset& entry) {
+bool UsesWaves(const GuideStep& step) {
+    const auto wave = [](GuideEffect effect) {
+        return effect == GuideEffect::startWave || effect == GuideEffect::startChrono ||
+               effect == GuideEffect::stopWave || effect == GuideEffect::restartChrono;
+    };
+    return step.until == GuideWait::wave || step.until == GuideWait::wavesEnd ||
+           std::ranges::any_of(step.effects, wave);
+}
+
+GuideStep ReadStep(const JsonAsset& entry, bool waves) {
     entry.AllowOnly(
         {"say", "show", "hide", "seconds", "until", "do", "focus", "allowSelection", "clearPreviews", "event"});
     GuideStep step;
@@ -68,6 +80,7 @@ GuideStep ReadStep(const JsonAsset& entry) {
     if (step.until == GuideWait::none && !step.seconds && !step.say.empty()) step.until = GuideWait::ok;
     if (step.until == GuideWait::none && !step.seconds) entry.Fail("never ends: it needs \"until\" or \"seconds\"");
     if (step.until == GuideWait::ok && step.say.empty()) entry.Fail("has nothing to say for the player to read");
+    if (!waves && UsesWaves(step)) entry.Fail("speaks of waves in a level that has none");
     return step;
 }
 
@@ -76,9 +89,12 @@ GuideStep ReadStep(const JsonAsset& entry) {
 StoryGuide::StoryGuide() {
     const JsonAsset file = JsonAsset::Load("story/guide.json");
     file.AllowOnly({"levels"});
+    const std::vector<StoryLevel>& battles = StoryWaves::Get().levels;
     for (const JsonAsset& level : file.At("levels").Items()) {
+        if (levels.size() >= battles.size()) level.Fail("is a level that the story does not have");
+        const bool waves = !battles[levels.size()].rival;
         std::vector<GuideStep>& steps = levels.emplace_back();
-        for (const JsonAsset& entry : level.Items()) steps.push_back(ReadStep(entry));
+        for (const JsonAsset& entry : level.Items()) steps.push_back(ReadStep(entry, waves));
     }
 }
 

@@ -26,7 +26,6 @@ private:
 
 Skeleton& AddHand(GameObject& parent, std::string name) {
     GameObject& hand = parent.AddChild(std::move(name));
-    Place::Sized({96, 96}).ApplyTo(hand);
     auto& skeleton = hand.Add<Skeleton>(Rig::Load("hand"), "Idle", true);
     skeleton.unitScale = kHandScale;
     return skeleton;

@@ -112,3 +112,39 @@ TEST(TutorialJourney, ANewPlayerSignsInAndWinsTheFirstThreeLevelsByDoingWhatTheG
 }
 
 }  // namespace
+
+namespace {
+
+// Money spent on the wrong trees, a level left half played, and a guide skipped at every step.
+TEST(TutorialJourney, NoWrongTapSpentMoneyOrQuitLeavesTheGuideStuck) {
+    const TemporaryFolder device;
+    {
+        Game game({.dataDir = device.Path()});
+        ASSERT_EQ(SignIn(game), "Story");
+        ASSERT_TRUE(game.UntilControl("GuideOk", 2));
+        game.Tap("GuideOk");
+        const MazeStep wrong[] = {
+            {TreeCode::canonTree, {0, 8}}, {TreeCode::purifying, {4, 8}}, {TreeCode::purifying, {8, 8}}};
+        for (const auto& [tree, cell] : wrong) ASSERT_TRUE(Build(game, tree, cell));
+        ASSERT_LT(Sparthen(game), Cost(TreeCode::arrowTree)) << "nothing left for the tree the guide asks for";
+        EXPECT_EQ(GuideSays(game), "guide1Drag_id");
+        WaitForSparthen(game, Cost(TreeCode::arrowTree));
+        HoldTreeOver(game, TreeCode::arrowTree, {2, 16});
+        game.Release();
+        ASSERT_TRUE(game.RunUntil([&] { return GuideSays(game) == "guide1Maze_id"; }, 1));
+    }
+    Game game({.dataDir = device.Path()});
+    ASSERT_EQ(SignIn(game), "Story") << "the level begins again";
+    ASSERT_TRUE(game.UntilControl("GuideOk", 2));
+    EXPECT_EQ(GuideSays(game), "guide1Hello_id");
+    EXPECT_TRUE(Board(game).trees.empty());
+    SkipTheGuide(game);
+    EXPECT_EQ(GuideSays(game), "") << "the guide leaves the screen";
+    EXPECT_TRUE(game.RunUntil([&] { return game.Screen().Shows("Wave number 1"); }, 40))
+        << "the waves come all the same";
+    ASSERT_TRUE(Build(game, TreeCode::arrowTree, {2, 16}));
+    OpenTreePanel(game, {2, 16});
+    EXPECT_TRUE(game.Screen().FindControl("UpgradeTower")) << "the trees open as they would have";
+}
+
+}  // namespace

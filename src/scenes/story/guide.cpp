@@ -250,6 +250,13 @@ Lvl1& AddGuide(BattleScene& battle, const std::vector<GuideStep>& script, WaveMa
             record.GOClic = action.gameObject();
         }
     }
+    // Then one frame that clears the screen of the guide.
+    auto& closing = level.AddChild("Closing").Add<ScenarioStep>();
+    closing.scenarioStep.endScenario = true;
+    closing.scenarioStep.goToUnshow = bubbles;
+    for (GuideAid aid : AllMembers<GuideAid>()) closing.scenarioStep.goToUnshow.push_back(stage.aids.Of(aid));
+    closing.scenarioStep.goToUnshow.push_back(stage.aids.mask);
+    runner.scenarioStep.push_back(closing);
     Button& skip =
         AddButton(screen, "SkipStep", Localised("guideSkip_id"), Place::TopRight({-84, -398}, {136, 64}), Tone::wood);
     auto& skipper = skip.gameObject().Add<Skip>();

@@ -66,13 +66,13 @@ GameObject& AddIncomeExplainer(GameObject& screen) {
     auto& explainer = figure.Add<IncomXplain>();
     figure.Add<Skeleton>(Rig::Load("income_explainer"), "Explain", true);
     const auto line = [&](const char* name, const std::string& key, float y) {
-        AddLabel(panel.gameObject(), std::string(name) + "Name", Localised(key), Place::Centre({60, y}, {260, 50}),
+        AddLabel(panel.gameObject(), std::string(name) + "Name", Localised(key), Place::Centre({30, y}, {240, 50}),
                  Theme::kInk.Left());
-        return &AddLabel(panel.gameObject(), name, "10", Place::Centre({230, y}, {90, 50}), Theme::kInk.Right());
+        return &AddLabel(panel.gameObject(), name, "10", Place::Centre({190, y}, {110, 50}), Theme::kInk.Right());
     };
     explainer.textCurrentSparthen = *line("Balance", "explainBalance_id", 70);
     explainer.textCurrentIncome = *line("Income", "explainIncome_id", 0);
-    explainer.textCurrentIncome2 = AddLabel(panel.gameObject(), "Paid", "", Place::Centre({140, -80}, {260, 60}),
+    explainer.textCurrentIncome2 = AddLabel(panel.gameObject(), "Paid", "", Place::Centre({110, -75}, {260, 60}),
                                             Theme::kHeading.In(Theme::kGold));
     panel.gameObject().SetActive(false);
     return panel.gameObject();

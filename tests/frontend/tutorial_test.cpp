@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/trees/select_place.h"
+#include "frontend/tutorial/ai_tutorial.h"
 #include "frontend/tutorial/lvl1.h"
 #include "frontend/tutorial/trigger_action.h"
 #include "frontend/tutorial/tutorial_manager.h"
@@ -189,6 +190,23 @@ TEST(TutorialManager, PlaysThePickedLevelOrTheFirstNotWonOrItsFirst) {
             << test.won.size() << " levels, " << test.picked.level << " picked";
     }
     StoryChoice::Current() = {};
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AITutorial, OnlyReadiesItsHintWithoutPlayingIt) {
+    Stage stage;
+    auto& guide = GameObject::Create("AITutorial").Add<AITutorial>();
+    guide.hintClip = AudioClip::Load("sounds/chime");
+    guide.scenarioManager.push_back({.triggerTime = true});
+    stage.Frames(2);
+    const Ref<AudioSource> source = guide.Get<AudioSource>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->clip, guide.hintClip);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->output->Name(), "Master");
 }
 
 }  // namespace

@@ -76,6 +76,11 @@ TEST(StoryLevel, APlayerWhoPlantsOnlyTheGuidesTreeFalls) {
     game.Run(60);
     EXPECT_FALSE(game.Won());
     EXPECT_EQ(game.World(), 0);
+    EXPECT_TRUE(game.Screen().FindControl("Retry"));
+    EXPECT_FALSE(game.Screen().FindControl("BackToLobby")) << "there is no lobby yet";
+    game.Tap("Retry");
+    ASSERT_TRUE(game.UntilControl("GuideOk", 3));
+    EXPECT_EQ(GuideSays(game), "guide1Hello_id") << "the same level, from its start";
 }
 
 }  // namespace

@@ -56,10 +56,13 @@ void AddStoryChest(int number) {
 }
 
 // A new player goes on from one of the first levels to the next; others go back to the lobby after theirs.
-int LevelsOfTheScene(int number) {
+bool LobbyOpen() {
     const std::vector<bool>& won = PlayerDATA::playerData->lvlArray;
-    const bool lobbyOpen = won.size() >= TutorialManager::kLevels && won[TutorialManager::kLevels - 1];
-    return number <= TutorialManager::kLevels && !lobbyOpen ? TutorialManager::kLevels : number;
+    return won.size() >= TutorialManager::kLevels && won[TutorialManager::kLevels - 1];
+}
+
+int LevelsOfTheScene(int number) {
+    return number <= TutorialManager::kLevels && !LobbyOpen() ? TutorialManager::kLevels : number;
 }
 
 void AddManager(int number, Lvl1* guide, WaveManagement* waves) {
@@ -85,6 +88,8 @@ void BuildStoryScene() {
                                       .wardenPanel = duel,
                                       .spellPanel = true});
     GameObject::Create("StoryUnlocker").Add<StoryUnlocker>().worldNumb = number;
+    // A defeat offers to try again, and to leave only once there is a lobby to go to.
+    if (!LobbyOpen()) battle.ui->FindBelow("BackToLobby")->SetActive(false);
     WaveManagement* waves = duel ? nullptr : &AddSurvival(battle, level, script != nullptr);
     if (duel) AddDuel(battle, level);
     AddManager(number, script ? &AddGuide(battle, *script, waves) : nullptr, waves);

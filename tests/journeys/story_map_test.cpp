@@ -2,6 +2,7 @@
 
 #include "platform/preferences.h"
 #include "profile/player_data.h"
+#include "support/guide.h"
 #include "support/sign_in.h"
 
 // A player opens the world map from the lobby, picks the first level, won before, wins it again, and finds it kept on
@@ -36,6 +37,7 @@ TEST(StoryMapJourney, ALevelPickedOnTheMapIsReplayedAndKeptForThatLevel) {
     ASSERT_TRUE(game.UntilControl("PlayLevel", 5));
     game.Tap("PlayLevel");
     ASSERT_TRUE(game.UntilScene("Story", 5));
+    SkipTheGuide(game);
     ASSERT_TRUE(game.UntilControl("Continue", kWalkAndFade));
     game.Tap("Continue");
     ASSERT_TRUE(game.UntilControl("OpenChest", 3));

@@ -87,7 +87,10 @@ void BuildStoryScene() {
                                       .startSparthen = level.startSparthen,
                                       .wardenPanel = duel,
                                       .spellPanel = true});
-    GameObject::Create("StoryUnlocker").Add<StoryUnlocker>().worldNumb = number;
+    auto& tracker = GameObject::Create("StoryUnlocker").Add<StoryUnlocker>();
+    tracker.worldNumb = number;
+    tracker.tutorial = true;
+    tracker.MyzivozudLife = battle.mine.base;
     // A defeat offers to try again, and to leave only once there is a lobby to go to.
     if (!LobbyOpen()) battle.ui->FindBelow("BackToLobby")->SetActive(false);
     WaveManagement* waves = duel ? nullptr : &AddSurvival(battle, level, script != nullptr);

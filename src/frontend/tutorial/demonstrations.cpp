@@ -92,7 +92,7 @@ void ShowSpawn::Update() {
     if (!showSpawn) return;
     timer += Time::DeltaTime();
     if (timer < kRiseSeconds) {
-        if (CreepArrow* arrow = FindByType<CreepArrow>().Get())
+        if (CreepArrow* arrow = FindByType<CreepArrow>().Get(); arrow && wardenUI)
             arrow->ShowWardenToSpawn(*wardenUI, static_cast<int>(std::nearbyint(kMostWardens * percentage)));
         percentage = timer;
         gameObject().SetLocalPosition({initPos.x, initPos.y + kRise * percentage});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/panels/ui_close.h"
 #include "battle/trees/select_place.h"
 #include "frontend/tutorial/ai_tutorial.h"
 #include "frontend/tutorial/lvl1.h"
@@ -207,6 +208,40 @@ TEST(AITutorial, OnlyReadiesItsHintWithoutPlayingIt) {
     EXPECT_EQ(source->clip, guide.hintClip);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(source->output->Name(), "Master");
+}
+
+}  // namespace
+
+namespace {
+
+// Where the guide's words stand, from the top of the screen; nothing when none show.
+std::optional<float> WordsFromTheTop(Driver& game) {
+    for (const ScreenReading::Text& text : game.Screen().texts) {
+        if (text.name == "Says") return text.rect.min.y;
+    }
+    return std::nullopt;
+}
+
+TEST(Guide, ItsBubbleGoesDownWhileATreesPanelIsOpenAtTheTopOfTheGround) {
+    Game game({.profile = ProfileWith(R"({"Story": {"lvl1": true}})")});
+    ASSERT_EQ(SignIn(game), "Story");
+    ASSERT_TRUE(game.UntilControl("GuideOk", 10));
+    game.Tap("GuideOk");
+    game.Run(1);
+    ASSERT_TRUE(Build(game, TreeCode::arrowTree, {3, 12}));
+    // The level's guide opens the trees' panels once a tree stands.
+    ASSERT_TRUE(game.UntilText("tapping one of your trees", 5));
+    const auto before = WordsFromTheTop(game);
+    ASSERT_TRUE(before.has_value());
+    game.Run(2);
+    OpenTreePanel(game, {3, 12});
+    game.engine.MakeCurrent();
+    ASSERT_TRUE(UIclose::TreePanelOpen());
+    game.Frames(2);
+    const auto during = WordsFromTheTop(game);
+    ASSERT_TRUE(during.has_value());
+    EXPECT_GT(*during, game.Screen().FindControl("arrowTree")->rect.min.y - 300) << "above the cards";
+    EXPECT_GT(*during, *before);
 }
 
 }  // namespace

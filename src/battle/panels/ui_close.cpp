@@ -1,5 +1,7 @@
 #include "battle/panels/ui_close.h"
 
+#include <algorithm>
+
 #include "battle/panels/canvas_world.h"
 #include "battle/panels/ui_upgrade.h"
 
@@ -20,4 +22,10 @@ void UIclose::CloseTreePanel() {
     for (UIclose* button : FindAllByType<UIclose>()) {
         if (button->linkToTree && button->targetUI.front()->Get<CanvasWorld>()->CanvasIsActivate) button->ClosePanel();
     }
+}
+
+bool UIclose::TreePanelOpen() {
+    return std::ranges::any_of(FindAllByType<UIclose>(), [](const UIclose* button) {
+        return button->linkToTree && button->targetUI.front()->Get<CanvasWorld>()->CanvasIsActivate;
+    });
 }

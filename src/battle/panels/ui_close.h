@@ -18,6 +18,7 @@ public:
     void ClosePanel();
     // If it is open.
     static void CloseTreePanel();
+    static bool TreePanelOpen();
 
 private:
     void Start() override;

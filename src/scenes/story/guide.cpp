@@ -41,10 +41,23 @@ Ref<T> Only() {
     return all.empty() ? nullptr : all.front();
 }
 
+const Place kBubbleAtTheTop = Place::Top({0, -262}, kBubbleSize);
+const Place kBubbleAboveTheCards = Place::Bottom({0, 330}, kBubbleSize);
+
+// A bubble goes down above the cards while a tree's panel is open, which it would hide at the top of the ground.
+class GivesWayToTreePanel : public Component {
+    void Update() override {
+        const bool open = UIclose::TreePanelOpen();
+        if (std::exchange(down_, open) != open) (open ? kBubbleAboveTheCards : kBubbleAtTheTop).ApplyTo(gameObject());
+    }
+    bool down_ = false;
+};
+
 // The guide's face and one thought; with `closer`, the button that says it has been read.
 GameObject& AddBubble(GameObject& screen, const std::string& key, int number, Ref<UIclose>* closer) {
-    Image& bubble = AddPanel(screen, Text("Bubble", number), "ui/panel_parchment", Place::Top({0, -262}, kBubbleSize));
+    Image& bubble = AddPanel(screen, Text("Bubble", number), "ui/panel_parchment", kBubbleAtTheTop);
     bubble.raycastTarget = false;
+    bubble.gameObject().Add<GivesWayToTreePanel>();
     AddIcon(bubble.gameObject(), "Guide", "ui/guide", Place::Left({62, 6}, {150, 150}));
     const float right = closer ? 150 : 30;
     Label& words = AddLabel(bubble.gameObject(), "Says", Localised(key), Place::Fill({150, 34, right, 34}),

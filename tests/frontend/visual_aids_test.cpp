@@ -35,6 +35,27 @@ TEST(FocusMask, TheHoleMovesOntoEachObjectWhileTheShadeStaysAndGoesHomeUnfocused
     EXPECT_EQ(shade.Parent(), &controller.gameObject());
 }
 
+// A wide plaque hanging from its top left corner: the hole goes to its middle and grows to take it all in, and shrinks
+// back for a small button.
+TEST(FocusMask, TheHoleCoversTheWholeOfWhatItFocuses) {
+    Stage stage;
+    auto& controller = GameObject::Create("Mask").Add<InvertMaskController>();
+    GameObject& hole = GameObject::Create("Hole");
+    Place::Sized({230, 230}).ApplyTo(hole);
+    controller.parentFocus = hole.Add<Image>();
+    controller.childHidder = GameObject::Create("Shade", &controller.gameObject()).Add<CutouMaskUI>();
+    GameObject& plaque = GameObject::Create("Plaque");
+    Place::Sized({272, 112}).ApplyTo(plaque).SetPivot({0, 1});
+    plaque.SetPosition({100, 500});
+    controller.FocusOnObject(&plaque);
+    EXPECT_EQ(hole.Position(), (Vec2{236, 444}));
+    EXPECT_GE(hole.Get<RectTransform>()->Size().x, 272);
+    GameObject& button = GameObject::Create("Button");
+    Place::Sized({80, 80}).ApplyTo(button);
+    controller.FocusOnObject(&button);
+    EXPECT_EQ(hole.Get<RectTransform>()->Size(), (Vec2{230, 230}));
+}
+
 TEST(ScrollDemonstration, OnlyADragBeyondTheDemonstrationsEndCounts) {
     for (const float beyond : {0.f, 1.f}) {
         Stage stage;

@@ -151,7 +151,7 @@ TEST(Results, ADefeatConsolesAndLeadsToARetryOrTheLobby) {
     const int defeats = DbInt(game, "defeatNumb");
     LoseALife(game);
     ASSERT_TRUE(game.UntilText("Defeat", 4));
-    EXPECT_TRUE(Shows(game, "Your Zivozud has fallen"));
+    EXPECT_TRUE(Shows(game, "Our mother tree has fallen"));
     EXPECT_TRUE(HasControl(game, "Retry"));
     EXPECT_TRUE(HasControl(game, "BackToLobby"));
     EXPECT_FALSE(HasControl(game, "Continue"));

@@ -38,6 +38,15 @@ std::string Says(Driver& game, std::string_view label) {
     return "";
 }
 
+// The gains that an emptied chest lists, in order.
+std::vector<std::string> Received(Driver& game) {
+    std::vector<std::string> gains;
+    for (const auto& text : game.Screen().texts) {
+        if (text.name == "ReceivedQty") gains.push_back(text.text);
+    }
+    return gains;
+}
+
 bool CanPress(Driver& game, std::string_view control) {
     return game.Screen().FindControl(control) != nullptr;
 }
@@ -153,9 +162,13 @@ TEST(RewardChest, EachTapGivesTheNextEntryAndTheTapAfterTheLastClosesTheChest) {
             EXPECT_EQ(Says(game, "Total"), std::to_string(before + count)) << "counted up to the total";
             EXPECT_FALSE(CanPress(game, "DailyChestContinue"));
         }
+        EXPECT_TRUE(Received(game).empty()) << "until the chest is empty";
         TapChest(game);
         EXPECT_TRUE(CanPress(game, "DailyChestContinue"));
         EXPECT_FALSE(CanPress(game, "OpenChest"));
+        std::vector<std::string> listed;
+        for (const auto& gain : with.gains) listed.push_back("+" + std::to_string(gain.second));
+        EXPECT_EQ(Received(game), listed) << "the emptied chest lists its gifts";
         game.Tap("DailyChestContinue");
         game.Frames(1);
         EXPECT_FALSE(CanPress(game, "DailyChestContinue")) << "the chest's panel is closed";
@@ -214,6 +227,7 @@ TEST(RewardChest, AStoryLevelPaysItsListTheFirstTimeAndATokenSoulAfter) {
         TapChest(game);
         EXPECT_TRUE(CanPress(game, "StoryChestContinue"));
         EXPECT_TRUE(CanPress(game, "MoreReward")) << "the supplementary offer";
+        EXPECT_EQ(Received(game), std::vector<std::string>{wonBefore ? "+1" : "+50"});
     }
 }
 

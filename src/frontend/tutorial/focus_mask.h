@@ -19,4 +19,7 @@ public:
     // The hole moves onto the object; the dark layer stays where it is on screen.
     void FocusOnObject(GameObject* objectToFocus_i);
     void UnfocusOnObject();
+
+private:
+    Vec2 leastHole_;  // the hole's size as it was made
 };

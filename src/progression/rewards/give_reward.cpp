@@ -221,6 +221,14 @@ void GiveReward::ReinitRewards() {
     Show(supplementReward, false);
 }
 
+std::vector<RewardTypeList> GiveReward::Given() const {
+    if (rewardGiven)
+        return rewardIndex >= 1 ? std::vector{RewardTypeList{Currency::soulQty, kTokenSouls}}
+                                : std::vector<RewardTypeList>{};
+    const auto given = std::min<std::size_t>(std::max(rewardIndex, 0), rewardTypeLists.size());
+    return {rewardTypeLists.begin(), rewardTypeLists.begin() + static_cast<std::ptrdiff_t>(given)};
+}
+
 Sprite& GiveReward::PictureOf(Currency currency) {
     return currency == Currency::soulQty ? soulImg : currency == Currency::seedQty ? seedImg : waterImg;
 }

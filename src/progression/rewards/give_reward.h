@@ -67,6 +67,9 @@ public:
     void GiveMoreBattleReward();
     void EL_GiveMoreBattleReward(const std::string& adRef_i);
     Button& ChestButton() const;
+    // What this hand-out has given so far, entry by entry.
+    std::vector<RewardTypeList> Given() const;
+    Sprite& PictureOf(RewardTypeList::ItemReward currency);
 
 private:
     using Currency = RewardTypeList::ItemReward;
@@ -78,7 +81,6 @@ private:
     void Close();
     void EL_SupplementPaid(int souls);
     bool PaidBefore() const;
-    Sprite& PictureOf(Currency currency);
     int& InitOf(Currency currency);
 
     Ref<AudioSource> audioSource;

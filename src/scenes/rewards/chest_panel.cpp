@@ -38,6 +38,36 @@ void AddGain(GameObject& panel, GiveReward& chest) {
     chest.playrQtyTxt = AddLabel(total, "Total", "", Place::Sized({260, 80}), Theme::kHeading.Sized(54).Left());
 }
 
+// What the chest gave, in a row where the chest stood, once it is empty.
+class ChestSummary : public Component {
+public:
+    Ref<GiveReward> chest;
+    Ref<GameObject> row;
+
+private:
+    void OnEnable() override {
+        row->DestroyChildren();
+        for (const RewardTypeList& entry : chest->Given()) {
+            GameObject& gift = AddBox(*row, "Received", Place::Sized({200, 110}));
+            AddIcon(gift, "ReceivedIcon", "icons/soul", Place::Left({50, 0}, {90, 90})).sprite =
+                chest->PictureOf(entry.itemReward);
+            AddLabel(gift, "ReceivedQty", Text("+", entry.rewardQty), Place::Fill({100, 10, 0, 10}),
+                     Theme::kHeading.Sized(48).Left());
+        }
+        row->SetActive(true);
+    }
+    void OnDisable() override {
+        if (row) row->SetActive(false);
+    }
+};
+
+void AddSummary(GameObject& panel, GiveReward& chest, Button& next) {
+    auto& summary = next.gameObject().Add<ChestSummary>();
+    summary.chest = chest;
+    summary.row = AddRow(panel, "ReceivedRow", Place::Centre({0, 120}, {640, 110}), 24);
+    summary.row->SetActive(false);
+}
+
 void AddSupplement(GameObject& panel, GiveReward& chest, int souls) {
     Button& more = AddAdButton(panel, "MoreReward", Place::Centre({0, -320}, kWideButton));
     more.gameObject().Add<MenuNav>();
@@ -75,6 +105,7 @@ GiveReward& AddChestPanel(GameObject& screen, GameObject& holder, const ChestSet
         AddButton(panel, settings.name + "Continue", Localised("continue_id"), Place::Centre({0, -470}, kWideButton));
     next.gameObject().SetActive(false);
     chest.continueButton = next;
+    AddSummary(panel, chest, next);
     AddSupplement(panel, chest, settings.supQty);
 
     chest.rewardTypeLists = settings.rewards;

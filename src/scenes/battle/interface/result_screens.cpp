@@ -60,18 +60,22 @@ Skeleton& AddCrest(GameObject& screen, const std::string& rig) {
     return screen.AddChild("Crest", kCrestAt).Add<Skeleton>(Rig::Load(rig));
 }
 
-// The wooden board and its three slots, the middle one raised.
+// The wooden board and its three slots, the middle one raised, each over what wins it: the victory, a base that no
+// warden reached, and a battle of under five minutes.
 void AddStarBoard(GameObject& screen, Victory& victory) {
     GameObject& board =
         AddPanel(screen, "StarBoard", "ui/panel_wood", Place::Centre({0, -60}, {600, 230})).gameObject();
     victory.plancheWin = board;
     const std::array<Vec2, 3> slots{Vec2{-175, -8}, Vec2{0, 18}, Vec2{175, -8}};
+    const std::array<const char*, 3> earnedBy{"starWon_id", "starUnhurt_id", "starQuick_id"};
     std::array<Ref<Image>*, 3> fields{&victory.star1, &victory.star2, &victory.star3};
     for (std::size_t k = 0; k < slots.size(); ++k) {
         const float size = k == 1 ? kStarSlot * 1.15f : kStarSlot;
         Image& slot = AddIcon(board, Text("Star", k + 1), "icons/star_empty", Place::Centre(slots[k], {size, size}));
         AddSparkBurst(slot.gameObject());
         *fields[k] = slot;
+        AddLabel(board, Text("EarnedBy", k + 1), Localised(earnedBy[k]), Place::Centre({slots[k].x, -146}, {170, 40}),
+                 Theme::kBody.Sized(22));
     }
 }
 

@@ -109,6 +109,16 @@ TEST(TutorialJourney, ANewPlayerSignsInAndWinsTheFirstThreeLevelsByDoingWhatTheG
     const std::vector<bool>& won = PlayerDATA::playerData->lvlArray;
     EXPECT_TRUE(won.at(0) && won.at(1) && won.at(2));
     EXPECT_TRUE(game.Db("Story/lvl3").AsBool().value_or(false));
+
+    // The three chests paid for the first seed, which the lobby's guide leads to.
+    for (const char* control : {"OpenNest", "saberTree", "ButtonUpgrade"}) {
+        ASSERT_TRUE(game.UntilControl(control, 3)) << control;
+        game.Tap(control);
+    }
+    ASSERT_TRUE(game.RunUntil([&] { return game.Db("Story/GrowSeed").AsBool().value_or(false); }, 2));
+    game.Tap("CloseTreePanel");
+    game.Tap("CloseNest");
+    EXPECT_TRUE(game.UntilControl("BattleButton", 2)) << "the lobby is free";
 }
 
 }  // namespace

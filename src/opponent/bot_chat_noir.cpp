@@ -110,11 +110,7 @@ void BotChatNoir::BotNetSpawn(GameObject& botGround_i, const std::string& botGro
 
 void BotChatNoir::StartInit(GroundType groundType_i) {
     if (aIsolo) {
-        const auto level = std::ranges::find(botBehaviour, aiLvl, &BotPlayer::botLvl);
-        if (level != botBehaviour.end()) botNumb = static_cast<int>(level - botBehaviour.begin());
-        botBehaviour.at(botNumb).botBehaviour = true;
-        botPlayer = botBehaviour[botNumb];
-        botName = botPlayer.botName;
+        ChooseSoloProfile();
         HandOut(groundType_i);
         return InitSoloMode();
     }
@@ -125,6 +121,14 @@ void BotChatNoir::StartInit(GroundType groundType_i) {
         botName = botPlayer.botName;
     }
     HandOut(groundType_i);
+}
+
+void BotChatNoir::ChooseSoloProfile() {
+    const auto level = std::ranges::find(botBehaviour, aiLvl, &BotPlayer::botLvl);
+    if (level != botBehaviour.end()) botNumb = static_cast<int>(level - botBehaviour.begin());
+    botBehaviour.at(botNumb).botBehaviour = true;
+    botPlayer = botBehaviour[botNumb];
+    botName = botPlayer.botName;
 }
 
 // A profile met earlier in this run gives way to the first of its level not met yet, if there is one.

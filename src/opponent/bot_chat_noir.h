@@ -54,6 +54,8 @@ public:
 
     // Chooses the profile and hands it to the behaviours; a solo controller then wires itself.
     void StartInit(GroundType groundType_i);
+    // A solo controller's profile, that of its level, named before it starts.
+    void ChooseSoloProfile();
     // Takes the side that `PlayerInfo` names as the opponent's, and starts the behaviours.
     void InitSoloMode();
     // Takes that ground of an online battle, under that name, with that base.

@@ -7,6 +7,7 @@
 #include "progression/results/victory.h"
 #include "support/battle.h"
 #include "support/bot_side.h"
+#include "support/guide.h"
 #include "support/sign_in.h"
 
 namespace {
@@ -86,7 +87,10 @@ TEST(BotController, AStoryBattleAgainstTheComputerIsPresentedAndPlayedAndTheLobb
     ASSERT_TRUE(BotChatNoir::botChatNoir->aIsolo) << "the story's own controller plays";
     const Ref<BotSpawn> planner = BotChatNoir::botChatNoir->botSpawn;
     ASSERT_TRUE(game.RunUntil([] { return !FindByName("PanelInitializing"); }, 5)) << "the curtain lifts";
-    EXPECT_EQ(planner->spawnPools.size(), 3) << "wired twice, by the level and by the intro, with one set of pools";
+    EXPECT_FALSE(game.RunUntil([&] { return !Board(game).trees.empty(); }, 30))
+        << "the computer waits while the guide teaches";
+    SkipTheGuide(game);
+    EXPECT_EQ(planner->spawnPools.size(), 3) << "wired once, with one set of pools";
     EXPECT_TRUE(game.RunUntil([&] { return !Board(game).trees.empty(); }, 30)) << "the computer builds";
     EXPECT_TRUE(game.RunUntil([&] { return Board(game).bases[0].lives <= 0; }, 240))
         << "and beats a player who does nothing";

@@ -47,6 +47,7 @@ void PanelInitializing::EndOfSlide() {
 
 Routine PanelInitializing::Wait() {
     co_await Seconds(kPauseSeconds);
+    if (liftsAlone) co_return FadeAndStart();
     if (!BotChatNoir::Playing()) co_return;
     FadeAndStart();
     BotChatNoir::botChatNoir->InitSoloMode();

@@ -23,6 +23,7 @@ public:
 
     Vec2 player1InfoContainerDestination;
     Vec2 player2InfoContainerDestination;
+    bool liftsAlone = false;  // a story level whose guide starts the computer: the panel lifts without it
 
     void PresentBattle();
     void FadeAndStart();

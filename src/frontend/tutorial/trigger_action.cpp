@@ -188,7 +188,8 @@ void TriggerAction::Body() {
     }
     if (castSpell) Wait([this] { return spellCast->spellIsUsed; }, [this] { Report("end"); });
     if (startBot) {
-        if (BotChatNoir* rival = InScene<BotChatNoir>()) rival->StartInit(GroundType::full);
+        // The scene's own controller, which stands in for the lobby's while the level lasts.
+        if (BotChatNoir* rival = BotChatNoir::botChatNoir.Get()) rival->StartInit(GroundType::full);
         Done();
     }
     if (endTutorial) {

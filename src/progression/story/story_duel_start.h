@@ -4,21 +4,24 @@
 #include "opponent/bot_chat_noir.h"
 
 // Opens a story level against the computer: the computer takes its profile and its side, and the curtain presents
-// both players before it lifts.
+// both players before it lifts. A level whose guide says when the rival begins leaves it to its guide.
 class StoryDuelStart : public Component {
 public:
-    void Set(BotChatNoir& rival, PanelInitializing& intro) {
+    void Set(BotChatNoir& rival, PanelInitializing& intro, bool startedByGuide = false) {
         rival_ = rival;
         intro_ = intro;
+        startedByGuide_ = startedByGuide;
     }
 
 private:
     void Start() override {
-        rival_->StartInit(GroundType::full);
+        startedByGuide_ ? rival_->ChooseSoloProfile() : rival_->StartInit(GroundType::full);
+        intro_->liftsAlone = startedByGuide_;
         PlayerInfo::playerInfo->myOpponentName = rival_->botPlayer.botName;
         intro_->PresentBattle();
     }
 
     Ref<BotChatNoir> rival_;
     Ref<PanelInitializing> intro_;
+    bool startedByGuide_ = false;
 };

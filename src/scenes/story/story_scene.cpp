@@ -1,5 +1,7 @@
 #include "scenes/story/story_scene.h"
 
+#include <algorithm>
+
 #include "frontend/intro/panel_initializing.h"
 #include "frontend/tutorial/lvl1.h"
 #include "frontend/tutorial/tutorial_manager.h"
@@ -32,12 +34,19 @@ WaveManagement& AddSurvival(BattleScene& battle, const StoryLevel& level, bool g
     return waves;
 }
 
-// A level against the computer, which starts once both players have been presented.
-void AddDuel(BattleScene& battle, const StoryLevel& level) {
+// Whether the guide of the level says when its rival begins.
+bool GuideStartsTheRival(const std::vector<GuideStep>* script) {
+    return script && std::ranges::any_of(*script, [](const GuideStep& step) {
+               return std::ranges::find(step.effects, GuideEffect::startBot) != step.effects.end();
+           });
+}
+
+// A level against the computer, which starts once both players have been presented, or when its guide says.
+void AddDuel(BattleScene& battle, const StoryLevel& level, const std::vector<GuideStep>* script) {
     BotChatNoir& rival = AddComputerSide(battle, true, *level.rival);
     rival.botSparthen->startSparthen = level.rivalSparthen;
     PanelInitializing& intro = AddIntroPanel(battle);
-    GameObject::Create("StoryDuelStart").Add<StoryDuelStart>().Set(rival, intro);
+    GameObject::Create("StoryDuelStart").Add<StoryDuelStart>().Set(rival, intro, GuideStartsTheRival(script));
 }
 
 // The level's chest, which the victory's continue opens, and which leads on to the next level.
@@ -94,7 +103,7 @@ void BuildStoryScene() {
     // A defeat offers to try again, and to leave only once there is a lobby to go to.
     if (!LobbyOpen()) battle.ui->FindBelow("BackToLobby")->SetActive(false);
     WaveManagement* waves = duel ? nullptr : &AddSurvival(battle, level, script != nullptr);
-    if (duel) AddDuel(battle, level);
+    if (duel) AddDuel(battle, level, script);
     AddManager(number, script ? &AddGuide(battle, *script, waves) : nullptr, waves);
     AddAdvertisements();
     AddStoryChest(number);

@@ -158,3 +158,31 @@ TEST(TutorialJourney, NoWrongTapSpentMoneyOrQuitLeavesTheGuideStuck) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step skipped leaves nothing waiting behind it: neither a wait that would take a later step's confirmation, nor the
+// remove button that an upgrade lesson greys.
+TEST(TutorialJourney, SkippedStepsLeaveNoWaitThatTakesALaterStepsMove) {
+    Game game({.profile = ProfileWith(R"({"Story": {"GrowSeed": false, "lvl1": true}})")});
+    ASSERT_EQ(SignIn(game), "Story");
+    ASSERT_TRUE(game.UntilControl("GuideOk", 10));
+    for (const char* skipped : {"guide2Hello_id", "guide2Plant_id", "guide1Confirm_id", "guide2Open_id",
+                                "guide2Select_id", "guide2Upgrade_id"}) {
+        ASSERT_TRUE(game.RunUntil([&] { return GuideSays(game) == skipped; }, 2)) << skipped;
+        game.Tap("SkipStep");
+        game.Frames(2);
+    }
+    const Cell little{8, 4};
+    ASSERT_EQ(GuideSays(game), "guide2Small_id");
+    HoldTreeOver(game, TreeCode::purifying, little);
+    ASSERT_TRUE(game.RunUntil([&] { return GuideSays(game) == "guide1Confirm_id"; }, 2));
+    game.Release();
+    ASSERT_TRUE(game.RunUntil([&] { return GuideSays(game) == "guide2Remove_id"; }, 2))
+        << "the confirmation ends this step";
+    Remove(game, little);
+    EXPECT_TRUE(game.RunUntil([&] { return GuideSays(game) == "guide2Armour_id"; }, 2)) << "and the removal the next";
+    EXPECT_TRUE(Board(game).trees.empty() || Board(game).trees.front().owner != 1);
+}
+
+}  // namespace

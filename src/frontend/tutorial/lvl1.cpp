@@ -49,9 +49,15 @@ void Lvl1::Begin(ScenarioManagement& step) {
     if (step.triggerUpgrade) StartRoutine(ActionWait(step.GOClic, false));
 }
 
-// The waits of a step end with it, whichever ended it.
+// The waits of a step end with it, whichever ended it: its own and its actions'.
 void Lvl1::MoveOn() {
     StopAllRoutines();
+    const Ref<ScenarioStep>& ending = scenarioStep[currentScenario];
+    if (ending->scenarioStep.GOClic) {
+        if (TriggerAction* action = ending->scenarioStep.GOClic->Get<TriggerAction>().Get()) action->EndWaits();
+    }
+    for (const Ref<TriggerAction>& action : ending->gameObject().GetAllInChildren<TriggerAction>(Among::all))
+        action->EndWaits();
     ++currentScenario;
     if (currentScenario >= static_cast<int>(scenarioStep.size())) return;
     if (!scenarioStep[currentScenario]->scenarioStep.dialogueDisplay) return;

@@ -31,6 +31,7 @@
 #include "progression/results/defeat.h"
 #include "progression/results/victory.h"
 #include "progression/rewards/give_reward.h"
+#include "progression/story/story_unlocker.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void ResetBattle() {
     }
     for (const Ref<WaveManagement>& waves : FindAllByType<WaveManagement>()) waves->DropQueued();
     RestoreBases();
+    for (const Ref<StoryUnlocker>& tracker : FindAllByType<StoryUnlocker>()) tracker->stopUpdate = false;
     if (PlayerInfo::playerInfo) PlayerInfo::playerInfo->battleEnded = false;
     for (const Ref<Defeat>& defeat : FindAllByType<Defeat>(Among::all)) {
         for (const Ref<GameObject>& shown : defeat->objectToShow) shown->SetActive(false);
@@ -117,6 +119,7 @@ void TriggerAction::Report(const char* phase) const {
 
 void TriggerAction::Body() {
     if (actionIsLaunched) return;
+    begun_ = true;
     if (resetLvl) {
         ResetBattle();
         Done();
@@ -252,7 +255,29 @@ void TriggerAction::Update() {
 }
 
 void TriggerAction::Wait(std::function<bool()> condition, std::function<void()> completion) {
+    if (ended_) {
+        Done();
+        return Release();
+    }
     StartRoutine(WaitFor(std::move(condition), std::move(completion)));
+}
+
+void TriggerAction::EndWaits() {
+    ended_ = true;
+    if (!begun_ || actionIsLaunched) return;
+    StopAllRoutines();
+    Done();
+    Release();
+}
+
+void TriggerAction::Release() {
+    if (upgrade && selectTreeGO) {
+        if (Button* remove = selectTreeGO->Get<Button>().Get()) remove->interactable = true;
+    }
+    if (spawnClick && showHowToSpawn) {
+        for (const Ref<ShowSpawn>& demonstration : FindAllByType<ShowSpawn>(Among::all))
+            demonstration->ShowSpawnVal(false);
+    }
 }
 
 Routine TriggerAction::WaitFor(std::function<bool()> condition, std::function<void()> completion) {

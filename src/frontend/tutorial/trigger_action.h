@@ -92,6 +92,10 @@ public:
     bool startAction = false;
     bool actionIsLaunched = false;  // done; never cleared
 
+    // Its step has ended: what it waits for no longer counts, and what a wait held is let go. Effects that have not
+    // happened yet still happen when it starts.
+    void EndWaits();
+
 private:
     void Start() override;
     void Update() override;
@@ -105,6 +109,11 @@ private:
     void Wait(
         std::function<bool()> condition, std::function<void()> completion = [] {});
     Routine WaitStart();
+    // Lets go of what a wait holds: the remove button that an upgrade wait greys, the send demonstration.
+    void Release();
+
+    bool begun_ = false;
+    bool ended_ = false;
 };
 
 // Puts every base, tree, warden, wallet and clock of the battle back to its start.

@@ -167,16 +167,18 @@ void Effect(TriggerAction& action, GuideEffect effect, const Stage& stage) {
     }
 }
 
-TriggerAction& AddAction(GameObject& step, const char* name, const GuideStep& script) {
+// Only one action of a step tells the analytics of it: the one that ends it, or else the one of its effects.
+TriggerAction& AddAction(GameObject& step, const char* name, const GuideStep& script, bool reports = true) {
     auto& action = step.AddChild(name).Add<TriggerAction>();
-    action.sendAnalytics = !script.event.empty();
+    action.sendAnalytics = reports && !script.event.empty();
     action.eventVal = script.event;
     return action;
 }
 
 // Started as the step shows its object, in the step's first frame, so that a skip cannot pass it by.
-TriggerAction& AddStarted(GameObject& step, const char* name, const GuideStep& script, ScenarioManagement& record) {
-    TriggerAction& action = AddAction(step, name, script);
+TriggerAction& AddStarted(GameObject& step, const char* name, const GuideStep& script, ScenarioManagement& record,
+                          bool reports) {
+    TriggerAction& action = AddAction(step, name, script, reports);
     action.startAction = true;
     action.gameObject().SetActive(false);
     record.goToShow.push_back(action.gameObject());
@@ -185,14 +187,14 @@ TriggerAction& AddStarted(GameObject& step, const char* name, const GuideStep& s
 
 void AddEffects(GameObject& step, const GuideStep& script, const Stage& stage, ScenarioManagement& record) {
     if (script.allowSelection) {
-        TriggerAction& gate = AddStarted(step, "Gate", script, record);
+        TriggerAction& gate = AddStarted(step, "Gate", script, record, false);
         auto& read = gate.gameObject().Add<UIclose>();
         read.controlled = read.close = true;
         gate.okButton = gate.upgradeAllow = true;
         gate.okUI = read;
     }
     if (script.effects.empty() && script.focus.empty()) return;
-    TriggerAction& action = AddStarted(step, "Effects", script, record);
+    TriggerAction& action = AddStarted(step, "Effects", script, record, script.until == GuideWait::none);
     for (GuideEffect effect : script.effects) Effect(action, effect, stage);
     if (!script.focus.empty()) {
         action.focusOnObj = action.focus = true;

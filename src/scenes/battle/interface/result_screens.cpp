@@ -5,6 +5,7 @@
 #include "platform/tween.h"
 #include "progression/results/defeat.h"
 #include "progression/results/victory.h"
+#include "progression/story/story_choice.h"
 #include "scenes/widgets/controls.h"
 #include "scenes/widgets/sparks.h"
 
@@ -140,7 +141,11 @@ void AddDefeatScreen(GameObject& parent) {
     retry.onClick.Subscribe(&defeat, [] { Scenes::Load(Scenes::Active().name); });
     Button& lobby =
         AddButton(shown, "BackToLobby", Localised("backToLobby_id"), Place::Centre({0, -290}, kWideButton), Tone::blue);
-    lobby.onClick.Subscribe(&defeat, [] { Scenes::Load(kLobbyScene); });
+    // A level picked on the map is left with it.
+    lobby.onClick.Subscribe(&defeat, [] {
+        StoryChoice::Current() = {};
+        Scenes::Load(kLobbyScene);
+    });
     defeat.objectToShow = {shown};
     shown.SetActive(false);  // so that its entrance waits for the defeat
 }

@@ -133,6 +133,14 @@ void Wait(TriggerAction& action, const GuideStep& step, const Stage& stage, cons
             action.waveManagement = action.checkWaveEnd = true;
             action.waveManagementcs = stage.waves;
             return;
+        case GuideWait::stage:
+            action.clockStage = true;
+            action.stageNumb = step.count;
+            return;
+        case GuideWait::crowd:
+            action.crowd = true;
+            action.crowdSize = step.count;
+            return;
         case GuideWait::baseFalls:
             action.triggerZivozud = action.life = true;
             action.zivozudLife = battle.theirs.base;

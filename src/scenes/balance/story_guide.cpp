@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/spells/spell_data.h"
+#include "battle/time_elapsed.h"
 #include "frontend/text/localization_system.h"
 #include "profile/cards/codes.h"
 #include "scenes/balance/checked.h"
@@ -19,7 +20,7 @@ bool NamesACard(GuideWait wait) {
 bool Counts(GuideWait wait) {
     return wait == GuideWait::wave || wait == GuideWait::stage || wait == GuideWait::crowd;
 }
-constexpr int kLastStage = 2;  // of the battle's clock
+constexpr int kLastStage = static_cast<int>(TimeElapsed::GameStage::stage2);
 
 void CheckCard(const JsonAsset& value, GuideWait wait) {
     if (wait == GuideWait::preview) Member<TreeCode>(value);

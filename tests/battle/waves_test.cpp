@@ -19,6 +19,7 @@ struct Kind {
 
 struct Level {
     std::vector<std::vector<Kind>> waves;
+    std::vector<int> after;  // of each wave that names its own seconds
     int waveCooldown = 5;
     bool canSpawn = true;
     bool winSurvive = false;
@@ -35,6 +36,8 @@ public:
                       WaveManagement& runner = AddWaveRunner(battle);
                       for (const auto& wave : level.waves) {
                           EnnemyWaveManager& made = runner.ennemyWaveManagers.emplace_back();
+                          if (runner.ennemyWaveManagers.size() <= level.after.size())
+                              made.after = level.after[runner.ennemyWaveManagers.size() - 1];
                           for (const Kind& kind : wave) {
                               made.ennemyData.push_back(&CardSet::Get().wardens.at(kind.warden));
                               made.numbOfSpawn.push_back(kind.count);
@@ -113,6 +116,20 @@ TEST(WaveManagement, AWaveStartsWhenItsCountdownRunsOut) {
     game.Run(4);
     EXPECT_EQ(game.Runner().waveNumb, 3) << "a wave of none still counts";
     EXPECT_TRUE(game.UntilText("Final Wave", 0.1));
+}
+
+TEST(WaveManagement, AWaveThatNamesItsSecondsComesThatLongAfterTheOneBefore) {
+    Waves game({.waves = {{{WardenCode::spikeep, 1}}, {{WardenCode::spikeep, 1}}, {{WardenCode::steelant, 1}}},
+                .after = {0, 3, 0},
+                .waveCooldown = 20});
+    game.Frames();
+    EXPECT_EQ(game.Countdown(), "(1/3)Next wave in: 2");
+    game.Run(3.1);
+    EXPECT_EQ(game.Runner().waveNumb, 2);
+    game.Run(19.8);
+    EXPECT_EQ(game.Runner().waveNumb, 2) << "the next waits the level's cooldown";
+    game.Run(0.2);
+    EXPECT_EQ(game.Runner().waveNumb, 3);
 }
 
 TEST(WaveManagement, TheOpponentsFallEndsTheWavesButNotTheWardensQueued) {

@@ -106,6 +106,14 @@ TEST(TriggerAction, EachWaitEndsOnTheBattlesWordAndClearsOnlyWhatTheTutorialClea
              upgrade.upgradeClick = true;
          },
          [&] { return trash.Get<Button>()->interactable; }},
+        {"crowd", [&](TriggerAction& a) { a.crowd = true, a.crowdSize = 2; },
+         [&] {
+             for (int warden = 0; warden < 2; ++warden) ReleaseOpposing(game, WardenCode::spikeep);
+         },
+         [] { return true; }},
+        // The clock may pass a stage by within a frame.
+        {"clock", [&](TriggerAction& a) { a.clockStage = true, a.stageNumb = 1; },
+         [&] { FindByType<TimeElapsed>()->timer = 200; }, [] { return true; }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -222,7 +222,7 @@ std::optional<float> WordsFromTheTop(Driver& game) {
     return std::nullopt;
 }
 
-TEST(Guide, ItsBubbleGoesDownWhileATreesPanelIsOpenAtTheTopOfTheGround) {
+TEST(Guide, ItsBubbleGoesDownWhileATreesPanelIsOpenOrTheRivalsGroundIsInView) {
     Game game({.profile = ProfileWith(R"({"Story": {"lvl1": true}})")});
     ASSERT_EQ(SignIn(game), "Story");
     ASSERT_TRUE(game.UntilControl("GuideOk", 10));
@@ -242,6 +242,16 @@ TEST(Guide, ItsBubbleGoesDownWhileATreesPanelIsOpenAtTheTopOfTheGround) {
     ASSERT_TRUE(during.has_value());
     EXPECT_GT(*during, game.Screen().FindControl("arrowTree")->rect.min.y - 300) << "above the cards";
     EXPECT_GT(*during, *before);
+
+    // Over the rival's ground, whose trees stand at the top, it stays down; back home it goes up.
+    game.Tap("WatchEnnemy");
+    game.Frames(2);
+    ASSERT_FALSE(UIclose::TreePanelOpen());
+    EXPECT_NEAR(WordsFromTheTop(game).value_or(0), *during, 1);
+    game.Run(2.5);
+    game.Tap("WatchEnnemy");
+    game.Frames(2);
+    EXPECT_NEAR(WordsFromTheTop(game).value_or(0), *before, 1);
 }
 
 }  // namespace

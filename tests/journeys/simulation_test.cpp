@@ -15,6 +15,7 @@
 #include "support/guide.h"
 #include "support/scripted_player.h"
 #include "support/sign_in.h"
+#include "support/story_play.h"
 
 // Whole battles of the scripted player, over many seeds: how often each level is won, and how long it lasts. The
 // report line of each level is the figure to watch when the balance changes.
@@ -52,6 +53,17 @@ Scene StoryLevelAfter(const std::string& won) {
         auto game = std::make_shared<Game>(
             GameOptions{.profile = ProfileWith(R"({"Story": {"GrowSeed": false, )" + won + "}}"), .seed = seed});
         if (SignIn(*game) != "Story") throw DriverError("the player does not start in the story");
+        SkipTheGuide(*game);
+        return game;
+    };
+}
+
+// A later story level, picked on the world map by a player who has won those before it.
+Scene StoryLevelOnTheMap(int number) {
+    return [number](std::uint64_t seed) {
+        auto game = std::make_shared<Game>(GameOptions{.profile = ProfileAfterLevel(number - 1), .seed = seed});
+        if (SignIn(*game) != "Lobby") throw DriverError("the player does not start in the lobby");
+        OpenLevelOnTheMap(*game, number);
         SkipTheGuide(*game);
         return game;
     };
@@ -123,6 +135,34 @@ const Level kLevels[] = {
      StoryLevelAfter(R"("lvl1": true, "lvl2": true)"),
      {},
      {.fewestWins = 0.85f, .mostWins = 1, .shortest = 180, .longest = 360}},
+    {"level 4, fliers",
+     StoryLevelOnTheMap(4),
+     {},
+     {.fewestWins = 0.95f, .mostWins = 1, .shortest = 180, .longest = 300}},
+    {"level 4, left alone",
+     StoryLevelOnTheMap(4),
+     kIdle,
+     {.fewestWins = 0, .mostWins = 0, .shortest = 0, .longest = 300}},
+    {"level 5, double waves",
+     StoryLevelOnTheMap(5),
+     {},
+     {.fewestWins = 0.9f, .mostWins = 1, .shortest = 180, .longest = 300}},
+    {"level 6, against youngBuds with spells",
+     StoryLevelOnTheMap(6),
+     {},
+     {.fewestWins = 0.9f, .mostWins = 1, .shortest = 150, .longest = 300}},
+    {"level 6, left alone",
+     StoryLevelOnTheMap(6),
+     kIdle,
+     {.fewestWins = 0, .mostWins = 0, .shortest = 0, .longest = 360}},
+    {"level 7, the clock stages",
+     StoryLevelOnTheMap(7),
+     {},
+     {.fewestWins = 0.85f, .mostWins = 1, .shortest = 180, .longest = 300}},
+    {"level 8, against leaf",
+     StoryLevelOnTheMap(8),
+     {},
+     {.fewestWins = 0.85f, .mostWins = 1, .shortest = 180, .longest = 330}},
     {"against leaf",
      DuelAgainst(BotLvl::leaf),
      {},

@@ -29,7 +29,9 @@ TEST(StoryGuide, AFaultInAScriptNamesTheFileAndThePlace) {
         {"/levels/0/7", json::object({{"event", "silent"}}), "levels/0/7: never ends"},
         {"/levels/0/3/sya", "guide1Maze_id", "sya"},
         {"/levels/1/0/do", json::array({"startChrono"}), "levels/1/0: speaks of waves"},
-        {"/levels/3", json::array(), "levels/3: is a level that the story does not have"},
+        {"/levels/6/1/until/count", 3, "past the last stage"},
+        {"/levels/5/2/until", "crowd", "needs"},
+        {"/levels/8", json::array(), "levels/8: is a level that the story does not have"},
     };
     const json shipped = json::parse(std::ifstream(InstalledAssets() / "story/guide.json"));
     for (const auto& [place, value, naming] : faults) {

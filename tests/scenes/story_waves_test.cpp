@@ -27,6 +27,9 @@ TEST(StoryWaves, AFaultInALevelNamesTheFileAndThePlace) {
         {"/levels/0/waves/2/0/warden", "dragon", "spikeep, steelant"},
         {"/levels/0/waves/3/1/count", -1, "count"},
         {"/levels/0/waves/0/0/cuont", 3, "cuont"},
+        {"/levels/4/waves/2/after", 0, "after"},
+        {"/levels/4/waves/2/wardens", json::array(), "levels/4/waves/2/wardens: must name"},
+        {"/levels/4/waves/2/aftr", 3, "aftr"},
     };
     const json shipped = json::parse(std::ifstream(InstalledAssets() / "balance/story_waves.json"));
     for (const auto& [place, value, naming] : faults) {

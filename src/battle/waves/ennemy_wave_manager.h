@@ -10,4 +10,5 @@ struct EnnemyWaveManager {
     int waveNumb = 0;  // its label in the level
     std::vector<const EnnemyData*> ennemyData;
     std::vector<int> numbOfSpawn;  // of the kind at the same index
+    int after = 0;                 // seconds before it, in place of the level's cooldown when set
 };

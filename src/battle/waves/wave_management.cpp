@@ -65,11 +65,16 @@ void WaveManagement::EndTheLevel() {
     Log::Info("You survived");
 }
 
+void WaveManagement::InitChrono() {
+    const bool own = waveNumb < static_cast<int>(ennemyWaveManagers.size()) && ennemyWaveManagers[waveNumb].after > 0;
+    timeLeft = static_cast<float>(own ? ennemyWaveManagers[waveNumb].after : waveCooldown);
+}
+
 void WaveManagement::CountDown() {
     if (runChrono) timeLeft -= Time::DeltaTime();
     if (timeLeft <= 0 && waveNumb < maxNumbWave) {
-        InitChrono();
         if (canSpawn) Spawn();
+        InitChrono();
         return;
     }
     if (!tmpWaveCD) return;

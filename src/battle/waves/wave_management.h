@@ -16,7 +16,7 @@ class ZivozudLife;
 class WaveManagement : public Component {
 public:
     Ref<ZivozudLife> aiZivozudLife;  // its fall ends the waves
-    int waveCooldown = 30;           // seconds between two waves
+    int waveCooldown = 30;           // seconds before a wave that names none of its own
     Ref<GameObject> startZone;
     Ref<SystemInfoTxt> mainTxt;  // for the announcements
     AudioClip hintSound;
@@ -36,7 +36,8 @@ public:
 
     // Starts the next wave now.
     void Spawn();
-    void InitChrono() { timeLeft = static_cast<float>(waveCooldown); }
+    // The countdown to the next wave, from its full length.
+    void InitChrono();
     void ForceNextWave() { timeLeft = 0; }
     void ChronoStatus(bool chronoStatus_i) { runChrono = chronoStatus_i; }
     bool WaveEnded() const { return waveEnded; }

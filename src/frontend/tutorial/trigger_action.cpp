@@ -1,5 +1,7 @@
 #include "frontend/tutorial/trigger_action.h"
 
+#include <algorithm>
+
 #include "battle/base/zivozud_life.h"
 #include "battle/building/choose_tower.h"
 #include "battle/building/open_tower_list.h"
@@ -14,6 +16,7 @@
 #include "battle/time_elapsed.h"
 #include "battle/trees/aim_and_shoot.h"
 #include "battle/trees/select_place.h"
+#include "battle/wardens/life_system.h"
 #include "battle/wardens/spawn.h"
 #include "battle/wardens/spawn_master.h"
 #include "battle/watch_ennemy_base.h"
@@ -56,6 +59,13 @@ void Shooting(bool allowed) {
 template <class T>
 T* InScene() {
     return FindByType<T>().Get();
+}
+
+int OpponentWardens() {
+    const int mine = PlayerInfo::playerInfo ? PlayerInfo::playerInfo->ownerId : 0;
+    return static_cast<int>(std::ranges::count_if(FindAllByType<LifeSystem>(), [mine](const Ref<LifeSystem>& warden) {
+        return warden && warden->ownerId != mine && !warden->ennemyIsDead;
+    }));
 }
 
 }  // namespace
@@ -190,6 +200,13 @@ void TriggerAction::Body() {
              });
     }
     if (castSpell) Wait([this] { return spellCast->spellIsUsed; }, [this] { Report("end"); });
+    if (clockStage) {
+        Wait([this] {
+            const TimeElapsed* clock = InScene<TimeElapsed>();
+            return clock && static_cast<int>(clock->currentGameStage) >= stageNumb;
+        });
+    }
+    if (crowd) Wait([this] { return OpponentWardens() >= crowdSize; });
     if (startBot) {
         // The scene's own controller, which stands in for the lobby's while the level lasts.
         if (BotChatNoir* rival = BotChatNoir::botChatNoir.Get()) rival->StartInit(GroundType::full);
@@ -233,7 +250,7 @@ void TriggerAction::Waves() {
         Shooting(true);
         Done();
     }
-    if (checkWaveLvl) Wait([this] { return waveManagementcs->waveNumb == waveLvl; });
+    if (checkWaveLvl) Wait([this] { return waveManagementcs->waveNumb >= waveLvl; });
 }
 
 void TriggerAction::Update() {

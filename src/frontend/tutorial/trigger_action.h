@@ -83,6 +83,11 @@ public:
     bool castSpell = false;
     Ref<SpellCast> spellCast;
 
+    bool clockStage = false;  // waits until the battle's clock has come to stage `stageNumb`
+    int stageNumb = 0;
+    bool crowd = false;  // waits until `crowdSize` of the opponent's wardens are on the board
+    int crowdSize = 0;
+
     bool endTutorial = false;  // the story victory
     bool startBot = false;
 

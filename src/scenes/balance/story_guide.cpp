@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/spells/spell_data.h"
+#include "battle/time_elapsed.h"
 #include "frontend/text/localization_system.h"
 #include "profile/cards/codes.h"
 #include "scenes/balance/checked.h"
@@ -15,6 +16,11 @@ bool NamesACard(GuideWait wait) {
     return wait == GuideWait::preview || wait == GuideWait::press || wait == GuideWait::send ||
            wait == GuideWait::spell;
 }
+
+bool Counts(GuideWait wait) {
+    return wait == GuideWait::wave || wait == GuideWait::stage || wait == GuideWait::crowd;
+}
+constexpr int kLastStage = static_cast<int>(TimeElapsed::GameStage::stage2);
 
 void CheckCard(const JsonAsset& value, GuideWait wait) {
     if (wait == GuideWait::preview) Member<TreeCode>(value);
@@ -45,12 +51,14 @@ void ReadUntil(const JsonAsset& until, GuideStep& step) {
             CheckCard(until.At("what"), step.until);
             step.what = until.At("what").String();
         }
-        if (step.until == GuideWait::wave) step.count = WholeNumber(until.At("count"), 1);
+        if (Counts(step.until)) step.count = WholeNumber(until.At("count"), 1);
+        if (step.until == GuideWait::stage && step.count > kLastStage)
+            until.At("count").Fail("is past the last stage, 2");
         step.demonstrate = FlagOrFalse(until, "demonstrate");
         return;
     }
     step.until = Member<GuideWait>(until);
-    if (NamesACard(step.until) || step.until == GuideWait::wave) until.Fail("needs {\"wait\", \"what\" or \"count\"}");
+    if (NamesACard(step.until) || Counts(step.until)) until.Fail("needs {\"wait\", \"what\" or \"count\"}");
 }
 
 bool UsesWaves(const GuideStep& step) {

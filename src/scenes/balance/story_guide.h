@@ -23,11 +23,13 @@ enum class GuideWait {
     spell,
     wave,
     wavesEnd,
-    baseFalls
+    baseFalls,
+    stage,
+    crowd
 };
 constexpr auto MemberNames(GuideWait) {
     return NamesFrom(0, "none", "ok", "preview", "confirm", "remove", "select", "upgrade", "press", "send", "turnBar",
-                     "look", "spell", "wave", "wavesEnd", "baseFalls");
+                     "look", "spell", "wave", "wavesEnd", "baseFalls", "stage", "crowd");
 }
 // What a step does to the battle as it begins.
 enum class GuideEffect {
@@ -61,7 +63,7 @@ struct GuideStep {
     std::optional<float> seconds;  // the step also ends after them
     GuideWait until = GuideWait::none;
     std::string what;          // the card of `preview`, `press`, `send` and `spell`, or the object that `focus` names
-    int count = 0;             // the waves of `wave`
+    int count = 0;             // the waves of `wave`, the clock's stage of `stage`, the wardens of `crowd`
     bool demonstrate = false;  // `press` shows how to send meanwhile
     bool allowSelection = false;  // the player's trees open to selection as the step begins
     std::vector<GuideEffect> effects;

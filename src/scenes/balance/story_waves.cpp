@@ -17,6 +17,15 @@ EnnemyWaveManager ReadWave(const JsonAsset& wave, int number) {
 
 namespace {
 
+// A wave is its list of wardens, or {"after": seconds since the wave before, "wardens": that list}.
+EnnemyWaveManager ReadStoryWave(const JsonAsset& wave, int number) {
+    if (!wave.IsObject()) return ReadWave(wave, number);
+    wave.AllowOnly({"after", "wardens"});
+    EnnemyWaveManager read = ReadWave(wave.At("wardens"), number);
+    read.after = WholeNumber(wave.At("after"), 1);
+    return read;
+}
+
 StoryLevel ReadLevel(const JsonAsset& level) {
     level.AllowOnly({"waveCooldown", "lives", "startSparthen", "waves", "rival", "rivalSparthen"});
     StoryLevel read{.lives = WholeNumber(level.At("lives"), 1),
@@ -29,7 +38,8 @@ StoryLevel ReadLevel(const JsonAsset& level) {
     read.waveCooldown = WholeNumber(level.At("waveCooldown"), 1);
     const auto waves = level.At("waves").Items();
     if (waves.empty()) level.At("waves").Fail("must hold at least one wave");
-    for (const JsonAsset& wave : waves) read.waves.push_back(ReadWave(wave, static_cast<int>(read.waves.size()) + 1));
+    for (const JsonAsset& wave : waves)
+        read.waves.push_back(ReadStoryWave(wave, static_cast<int>(read.waves.size()) + 1));
     return read;
 }
 

@@ -44,11 +44,13 @@ Ref<T> Only() {
 const Place kBubbleAtTheTop = Place::Top({0, -262}, kBubbleSize);
 const Place kBubbleAboveTheCards = Place::Bottom({0, 330}, kBubbleSize);
 
-// A bubble goes down above the cards while a tree's panel is open, which it would hide at the top of the ground.
-class GivesWayToTreePanel : public Component {
+// A bubble goes down above the cards while a tree's panel is open, which it would hide at the top of the ground, and
+// while the camera looks at the rival's ground, whose trees and base stand at the top.
+class GivesWayAtTheTop : public Component {
     void Update() override {
-        const bool open = UIclose::TreePanelOpen();
-        if (std::exchange(down_, open) != open) (open ? kBubbleAboveTheCards : kBubbleAtTheTop).ApplyTo(gameObject());
+        const Ref<WatchEnnemyBase> eye = FindByType<WatchEnnemyBase>();
+        const bool down = UIclose::TreePanelOpen() || (eye && eye->watchingEnnemy);
+        if (std::exchange(down_, down) != down) (down ? kBubbleAboveTheCards : kBubbleAtTheTop).ApplyTo(gameObject());
     }
     bool down_ = false;
 };
@@ -57,7 +59,7 @@ class GivesWayToTreePanel : public Component {
 GameObject& AddBubble(GameObject& screen, const std::string& key, int number, Ref<UIclose>* closer) {
     Image& bubble = AddPanel(screen, Text("Bubble", number), "ui/panel_parchment", kBubbleAtTheTop);
     bubble.raycastTarget = false;
-    bubble.gameObject().Add<GivesWayToTreePanel>();
+    bubble.gameObject().Add<GivesWayAtTheTop>();
     AddIcon(bubble.gameObject(), "Guide", "ui/guide", Place::Left({62, 6}, {150, 150}));
     const float right = closer ? 150 : 30;
     Label& words = AddLabel(bubble.gameObject(), "Says", Localised(key), Place::Fill({150, 34, right, 34}),
@@ -132,6 +134,14 @@ void Wait(TriggerAction& action, const GuideStep& step, const Stage& stage, cons
         case GuideWait::wavesEnd:
             action.waveManagement = action.checkWaveEnd = true;
             action.waveManagementcs = stage.waves;
+            return;
+        case GuideWait::stage:
+            action.clockStage = true;
+            action.stageNumb = step.count;
+            return;
+        case GuideWait::crowd:
+            action.crowd = true;
+            action.crowdSize = step.count;
             return;
         case GuideWait::baseFalls:
             action.triggerZivozud = action.life = true;

@@ -283,7 +283,7 @@ Lvl1& AddGuide(BattleScene& battle, const std::vector<GuideStep>& script, WaveMa
     closing.scenarioStep.goToUnshow.push_back(stage.aids.mask);
     runner.scenarioStep.push_back(closing);
     Button& skip =
-        AddButton(screen, "SkipStep", Localised("guideSkip_id"), Place::TopRight({-84, -398}, {136, 64}), Tone::wood);
+        AddButton(screen, "SkipStep", Localised("guideSkip_id"), Place::TopRight({-84, -470}, {136, 64}), Tone::wood);
     auto& skipper = skip.gameObject().Add<Skip>();
     skipper.lvl = runner;
     skip.onClick.Subscribe(&skipper, [&skipper] { skipper.SkipThisScenario(); });

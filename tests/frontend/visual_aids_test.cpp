@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/trees/select_place.h"
 #include "battle/wardens/creep_arrow.h"
 #include "frontend/tutorial/demonstrations.h"
 #include "frontend/tutorial/focus_mask.h"
@@ -107,7 +108,12 @@ TEST(UpgradePointer, StandsOnTheLastTreeOfItsList) {
     hand.SetActive(false);
     auto& pointer = GameObject::Create("Pointer").Add<AllowUpgrade>();
     pointer.handShowing = hand;
-    pointer.aimAndShoots = {Placed("A", {1, 1}), Placed("B", {2, 2}), Placed("C", {3, -1})};
+    for (const Vec2 at : {Vec2{1, 1}, Vec2{2, 2}, Vec2{3, -1}}) {
+        GameObject& tree = Placed("Tree", at);
+        tree.SetActive(false);  // a tree only as far as the pointer looks
+        tree.Add<SelectPlace>();
+        pointer.aimAndShoots.push_back(tree.Add<AimAndShoot>());
+    }
     stage.Frames(1);
     EXPECT_TRUE(hand.ActiveSelf());
     EXPECT_EQ(hand.Position(), (Vec2{3, -1}));

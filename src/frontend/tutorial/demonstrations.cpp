@@ -74,8 +74,8 @@ Routine ShowBuild::Pause() {
 
 void AllowUpgrade::Start() {
     handShowing->SetActive(true);
-    for (const Ref<GameObject>& tree : aimAndShoots) {
-        if (tree) handShowing->SetPosition(tree->Position());
+    for (const Ref<AimAndShoot>& tree : aimAndShoots) {
+        if (tree) handShowing->SetPosition(tree->gameObject().Position());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/trees/aim_and_shoot.h"
 #include "platform/skeleton.h"
 #include "platform/ui.h"
 
@@ -28,7 +29,7 @@ private:
 // A pointer put on the trees that may be upgraded, the last of them in the end.
 class AllowUpgrade : public Component {
 public:
-    std::vector<Ref<GameObject>> aimAndShoots;
+    std::vector<Ref<AimAndShoot>> aimAndShoots;
     Ref<GameObject> handShowing;
 
 private:

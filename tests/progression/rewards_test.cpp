@@ -231,6 +231,39 @@ TEST(RewardChest, AStoryLevelPaysItsListTheFirstTimeAndATokenSoulAfter) {
     }
 }
 
+// A game closed between the victory and the chest: the level is won, and the device still owes its list, once.
+TEST(RewardChest, AChestLeftBeforeItPaidPaysItsListAtTheNextVictoryAndOnlyThen) {
+    const TemporaryFolder device;
+    for (const int expected : {50, 1}) {
+        SCOPED_TRACE(expected);
+        Battle game({.setup = {.opponentLives = 1},
+                     .add = AddStoryChest,
+                     .game = {.dataDir = device.Path(), .profile = VeteranWith("{}")}});
+        game.engine.MakeCurrent();
+        if (expected == 50) Preferences::SetInt("W1chest", 1);
+        FindByType<GiveReward>()->ReinitRewards();
+        WinAndOpenTheChest(game);
+        const int before = Stored(game, "soulQty");
+        TapChest(game);
+        EXPECT_EQ(Stored(game, "soulQty"), before + expected);
+        game.engine.MakeCurrent();
+        EXPECT_EQ(Preferences::GetInt("W1chest"), 0);
+    }
+}
+
+// The first victory marks the chest as owed until it pays.
+TEST(RewardChest, AFirstVictoryOwesItsChestUntilItPays) {
+    Battle game({.setup = {.opponentLives = 1},
+                 .add = AddStoryChest,
+                 .game = {.profile = VeteranWith(R"({"Story": {"lvl1": false}})")}});
+    WinAndOpenTheChest(game);
+    game.engine.MakeCurrent();
+    EXPECT_EQ(Preferences::GetInt("W1chest"), 1) << "won, and not paid yet";
+    TapChest(game);
+    game.engine.MakeCurrent();
+    EXPECT_EQ(Preferences::GetInt("W1chest"), 0);
+}
+
 TEST(RewardChest, TheSupplementaryGiftShowsOnlyOnceItsAdvertisementHasPaid) {
     Battle game({.setup = {.opponentLives = 1}, .add = AddStoryChest});
     WinAndOpenTheChest(game);

@@ -143,6 +143,8 @@ void Victory::SaveToCloud() const {
     PlayerDATA& profile = *PlayerDATA::playerData;
     std::vector<bool>& won = half ? profile.lvlHalfArray : profile.lvlArray;
     if (won.size() < static_cast<std::size_t>(number)) won.resize(number);
+    // Until the chest has paid, so that a game closed before it still owes the first win's list.
+    if (level && !won[number - 1]) level->SetChestDue(true);
     won[number - 1] = true;
 }
 

@@ -55,9 +55,9 @@ void GiveReward::Start() {
     }
 }
 
-// A story level won before pays only a token.
+// A story level won before pays only a token, unless its chest was left before it paid.
 bool GiveReward::PaidBefore() const {
-    return storyMode && storyUnlocker && storyUnlocker->Won();
+    return storyMode && storyUnlocker && storyUnlocker->Won() && !storyUnlocker->ChestDue();
 }
 
 void GiveReward::ActivateRewards() {
@@ -89,6 +89,7 @@ void GiveReward::GiveTheRewards() {
         Log::Info("Reward already given, giving a small reward");
         return;
     }
+    if (rewardIndex == 0 && storyMode && storyUnlocker) storyUnlocker->SetChestDue(false);
     if (rewardIndex < static_cast<int>(rewardTypeLists.size())) {
         audioSource->PlayOneShot(giftClip);
         const RewardTypeList entry = rewardTypeLists[rewardIndex];

@@ -39,12 +39,25 @@ std::string StoryUnlocker::StarKey(int starNumb_i) const {
     return Text(halfMode ? "W_half" : "W", worldNumb, "star", starNumb_i);
 }
 
+std::string StoryUnlocker::ChestKey() const {
+    return Text(halfMode ? "W_half" : "W", worldNumb, "chest");
+}
+
 bool StoryUnlocker::Won() const {
     const PlayerDATA* profile = PlayerDATA::playerData;
     if (!profile) return false;
     const std::vector<bool>& won = halfMode ? profile->lvlHalfArray : profile->lvlArray;
     const std::size_t entry = worldNumb - 1;
     return entry < won.size() && won[entry];
+}
+
+// Kept on the device beside the stars.
+bool StoryUnlocker::ChestDue() const {
+    return Stored(ChestKey()) == 1;
+}
+
+void StoryUnlocker::SetChestDue(bool due) const {
+    PlayerPrefSave::SaveIntPref(ChestKey(), due ? 1 : 0);
 }
 
 void StoryUnlocker::Start() {

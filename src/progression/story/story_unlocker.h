@@ -38,8 +38,12 @@ public:
     // The preference keys of this level's series and stars.
     std::string WorldKey() const;
     std::string StarKey(int starNumb_i) const;
+    std::string ChestKey() const;
     // Whether the profile holds this level as won.
     bool Won() const;
+    // Whether this device owes the level's chest: won, and closed before the chest paid.
+    bool ChestDue() const;
+    void SetChestDue(bool due) const;
 
     // Opens the next level of the series; repeats change nothing.
     void UnlockLvl();

@@ -20,9 +20,11 @@ std::vector<MazeStep> Maze() {
 std::string GuideSays(Driver& game) {
     game.engine.MakeCurrent();
     const ScreenReading screen = game.Screen();
-    for (const auto& level : StoryGuide::Get().levels) {
-        for (const GuideStep& step : level) {
-            if (!step.say.empty() && screen.Shows(TextLocaliserUI::TranslateDynamically(step.say))) return step.say;
+    for (const auto* series : {&StoryGuide::Get().levels, &StoryGuide::Get().halfLevels}) {
+        for (const auto& level : *series) {
+            for (const GuideStep& step : level) {
+                if (!step.say.empty() && screen.Shows(TextLocaliserUI::TranslateDynamically(step.say))) return step.say;
+            }
         }
     }
     return "";

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "battle/player_info.h"
 #include "frontend/intro/panel_initializing.h"
 #include "opponent/bot_chat_noir.h"
 
-// Opens a story level against the computer: the computer takes its profile and its side, and the curtain presents
-// both players before it lifts.
+// Opens a story level against the computer: the computer takes its profile for the battle's ground and its side, and
+// the curtain presents both players before it lifts.
 class StoryDuelStart : public Component {
 public:
     void Set(BotChatNoir& rival, PanelInitializing& intro) {
@@ -14,7 +15,7 @@ public:
 
 private:
     void Start() override {
-        rival_->StartInit(GroundType::full);
+        rival_->StartInit(PlayerInfo::playerInfo->groundType);
         PlayerInfo::playerInfo->myOpponentName = rival_->botPlayer.botName;
         intro_->PresentBattle();
     }

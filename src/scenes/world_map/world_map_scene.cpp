@@ -36,7 +36,7 @@ constexpr Series kSeries[] = {{"FullTrail", "modeFull_id", false, PlayerDATA::kS
 
 // A story level can be played once its battle has been made.
 bool Playable(const Series& series, int world) {
-    return !series.half && world <= static_cast<int>(StoryWaves::Get().levels.size());
+    return world <= static_cast<int>(StoryWaves::Get().Series(series.half).size());
 }
 
 // Where stop `world` of `count` lies, as a fraction of the screen: the trail zigzags up from the bottom.

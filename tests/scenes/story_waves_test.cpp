@@ -27,6 +27,10 @@ TEST(StoryWaves, AFaultInALevelNamesTheFileAndThePlace) {
         {"/levels/0/waves/2/0/warden", "dragon", "spikeep, steelant"},
         {"/levels/0/waves/3/1/count", -1, "count"},
         {"/levels/0/waves/0/0/cuont", 3, "cuont"},
+        {"/halfLevels/1/rival", "dragon", "halfLevels/1/rival: must be one of"},
+        {"/halfLevels/3",
+         {{"lives", 20}, {"startSparthen", 20}, {"rival", "leaf"}, {"rivalSparthen", 14}},
+         "halfLevels: holds more levels than the series has"},
     };
     const json shipped = json::parse(std::ifstream(InstalledAssets() / "balance/story_waves.json"));
     for (const auto& [place, value, naming] : faults) {

@@ -67,6 +67,15 @@ void OpenTheHalfTrail(Driver& game) {
     game.Frames(2);
 }
 
+// Whether a tap on the player's tree by the bridge opens its panel, which the guide's gate allows; it is closed again.
+bool TreeOpens(Driver& game) {
+    OpenTreePanel(game, kByTheBridge);
+    game.Frames(2);
+    const bool open = game.Screen().FindControl("Trash") != nullptr;
+    if (open) game.Tap("CloseTreePanel");
+    return open;
+}
+
 // The guide's lessons, then a sensible player until the rival's base falls.
 void PlayTheLevel(Game& game, GuideFollower::Deeds deeds, const std::string& lastWords) {
     bool lessonsOver = false;
@@ -78,6 +87,7 @@ void PlayTheLevel(Game& game, GuideFollower::Deeds deeds, const std::string& las
         guide.Follow();
         game.Run(kStep);
     }
+    EXPECT_TRUE(TreeOpens(game)) << "after the lessons the trees can be upgraded";
     ScriptedPlayer player(game, kPlayerSeed);
     while (!player.Ended() && Board(game).time < kLongestLevel) player.Step();
     ASSERT_TRUE(player.Won());
@@ -113,7 +123,8 @@ const Level kLevels[] = {
      },
      "guideHalf2Win_id"},
     {[](Game& game) -> GuideFollower::Deeds {
-         return {{"guideHalf3Bar_id", [&] { game.Tap("BarrackButton"); }},
+         return {{"guideHalf3Count_id", [&] { Build(game, TreeCode::arrowTree, kByTheBridge); }},
+                 {"guideHalf3Bar_id", [&] { game.Tap("BarrackButton"); }},
                  {"guideHalf3Fire_id", [&] {
                       Cast(game, SpellType::ScutisFire, {0, -0.6f});
                   }}};

@@ -61,12 +61,6 @@ bool HalfModeOpen(Driver& game) {
     return open;
 }
 
-void OpenTheHalfTrail(Driver& game) {
-    game.Run(2.5);  // the map's curtain
-    game.Tap("TabHalfTrail");
-    game.Frames(2);
-}
-
 // Whether a tap on the player's tree by the bridge opens its panel, which the guide's gate allows; it is closed again.
 bool TreeOpens(Driver& game) {
     OpenTreePanel(game, kByTheBridge);
@@ -138,7 +132,9 @@ TEST(HalfStoryJourney, ThePlayerWinsTheThreeHalfGroundLevelsFromTheMapAndOpensTh
     EXPECT_FALSE(HalfModeOpen(game)) << "before half level 3";
     game.Tap("OpenStory");
     ASSERT_TRUE(game.UntilScene("WorldMap", 5));
-    OpenTheHalfTrail(game);
+    game.Run(2.5);  // the map's curtain
+    game.Tap("TabHalfTrail");
+    game.Frames(2);
     EXPECT_FALSE(game.Screen().FindControl("Level2")) << "the half trail opens in order";
 
     for (int number = 1; number <= 3; ++number) {
@@ -170,7 +166,10 @@ TEST(HalfStoryJourney, ThePlayerWinsTheThreeHalfGroundLevelsFromTheMapAndOpensTh
         EXPECT_EQ(std::ranges::count(full, true), 3) << "no full-ground level was won";
         EXPECT_FALSE(game.Db("Story/lvl4").Exists());
 
-        OpenTheHalfTrail(game);
+        game.Run(2.5);
+        game.engine.MakeCurrent();
+        const Ref<GameObject> trail = FindByName("HalfTrail");
+        EXPECT_TRUE(trail && trail->ActiveInHierarchy()) << "the map opens on the trail of the level";
         if (number < 3) {
             EXPECT_TRUE(game.Screen().FindControl(Text("Level", number + 1))) << "the next stop opens";
         }

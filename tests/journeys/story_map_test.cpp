@@ -15,9 +15,9 @@ constexpr auto kShortStory = R"({"levels": [
     {"waveCooldown": 1, "lives": 15, "startSparthen": 20, "waves": [[{"warden": "spikeep", "count": 1}]]},
     {"lives": 20, "startSparthen": 20, "rival": "stupidBot", "rivalSparthen": 20},
     {"lives": 50, "startSparthen": 20, "rival": "youngBuds", "rivalSparthen": 14}],
-    "halfLevels": [{"lives": 20, "startSparthen": 20, "rival": "stupidBot", "rivalSparthen": 10},
+    "halfLevels": [{"lives": 20, "startSparthen": 20, "rival": "stupidBot", "rivalSparthen": 8},
         {"lives": 25, "startSparthen": 20, "rival": "youngBuds", "rivalSparthen": 16},
-        {"lives": 25, "startSparthen": 20, "rival": "leaf", "rivalSparthen": 14}]})";
+        {"lives": 25, "startSparthen": 20, "rival": "leaf", "rivalSparthen": 12}]})";
 constexpr double kWalkAndFade = 60;
 
 int Pref(Driver& game, const std::string& key) {

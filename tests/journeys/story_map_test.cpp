@@ -16,7 +16,7 @@ constexpr auto kShortStory = R"({"levels": [
     {"lives": 20, "startSparthen": 20, "rival": "stupidBot", "rivalSparthen": 20},
     {"lives": 50, "startSparthen": 20, "rival": "youngBuds", "rivalSparthen": 14}],
     "halfLevels": [{"lives": 20, "startSparthen": 20, "rival": "stupidBot", "rivalSparthen": 8},
-        {"lives": 25, "startSparthen": 20, "rival": "youngBuds", "rivalSparthen": 16},
+        {"lives": 30, "startSparthen": 20, "rival": "youngBuds", "rivalSparthen": 12},
         {"lives": 25, "startSparthen": 20, "rival": "leaf", "rivalSparthen": 12}]})";
 constexpr double kWalkAndFade = 60;
 

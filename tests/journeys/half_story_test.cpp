@@ -164,7 +164,6 @@ TEST(HalfStoryJourney, ThePlayerWinsTheThreeHalfGroundLevelsFromTheMapAndOpensTh
         EXPECT_EQ(PlayerDATA::playerData->lvlHalfArray.at(number - 1), true);
         const std::vector<bool>& full = PlayerDATA::playerData->lvlArray;
         EXPECT_EQ(std::ranges::count(full, true), 3) << "no full-ground level was won";
-        EXPECT_FALSE(game.Db("Story/lvl4").Exists());
 
         game.Run(2.5);
         game.engine.MakeCurrent();

@@ -186,6 +186,7 @@ void BotChatNoir::InitSoloMode() {
     if (botSparthen) botSparthen->ForceStartIncome();
 
     botZivozudlife->bot = true;
+    if (botZivozudlife->Tmp_PlayerName) botZivozudlife->Tmp_PlayerName->text = botName;
     botZivozudlife->opponentZivozud = battle.myZivozudLife;
     botPlaying = botIsInit = true;
 }

@@ -4,10 +4,12 @@
 
 #include "battle/base/zivozud_life.h"
 #include "battle/layers.h"
+#include "frontend/flow/scene_index.h"
 #include "frontend/intro/panel_initializing.h"
 #include "opponent/bot_sparthen.h"
 #include "platform/pathfinding.h"
 #include "platform/text_format.h"
+#include "progression/story/story_choice.h"
 #include "progression/story/story_duel_start.h"
 #include "scenes/battle/interface/intro_panel.h"
 #include "scenes/battle/pieces/computer_side.h"
@@ -64,6 +66,23 @@ Scene StoryLevelOnTheMap(int number) {
         auto game = std::make_shared<Game>(GameOptions{.profile = ProfileAfterLevel(number - 1), .seed = seed});
         if (SignIn(*game) != "Lobby") throw DriverError("the player does not start in the lobby");
         OpenLevelOnTheMap(*game, number);
+        SkipTheGuide(*game);
+        return game;
+    };
+}
+
+// Half-ground level `number` picked on the map by a player past the first story levels, the levels before it won.
+Scene HalfLevel(int number) {
+    return [number](std::uint64_t seed) {
+        std::string won = "\"GrowSeed\": true";
+        for (int before = 1; before < number; ++before) won += Text(", \"lvl", before, "Half\": true");
+        auto game =
+            std::make_shared<Game>(GameOptions{.profile = VeteranWith(R"({"Story": {)" + won + "}}"), .seed = seed});
+        if (SignIn(*game) != "Lobby") throw DriverError("the player does not start in the lobby");
+        game->engine.MakeCurrent();
+        StoryChoice::Current() = {.level = number, .half = true};
+        Scenes::Load(kStoryScene);
+        if (!game->UntilScene("Story", 5)) throw DriverError("the half-ground level does not load");
         SkipTheGuide(*game);
         return game;
     };
@@ -163,6 +182,10 @@ const Level kLevels[] = {
      StoryLevelOnTheMap(8),
      {},
      {.fewestWins = 0.85f, .mostWins = 1, .shortest = 180, .longest = 330}},
+    {"half level 1", HalfLevel(1), {}, {.fewestWins = 0.85f, .mostWins = 1, .shortest = 150, .longest = 240}},
+    {"half level 1, left alone", HalfLevel(1), kIdle, {.fewestWins = 0, .mostWins = 0, .shortest = 0, .longest = 360}},
+    {"half level 2", HalfLevel(2), {}, {.fewestWins = 0.85f, .mostWins = 1, .shortest = 150, .longest = 240}},
+    {"half level 3", HalfLevel(3), {}, {.fewestWins = 0.85f, .mostWins = 1, .shortest = 150, .longest = 240}},
     {"against leaf",
      DuelAgainst(BotLvl::leaf),
      {},

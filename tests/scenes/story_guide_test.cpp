@@ -32,6 +32,8 @@ TEST(StoryGuide, AFaultInAScriptNamesTheFileAndThePlace) {
         {"/levels/6/1/until/count", 3, "past the last stage"},
         {"/levels/5/2/until", "crowd", "needs"},
         {"/levels/8", json::array(), "levels/8: is a level that the story does not have"},
+        {"/halfLevels/0/1/say", "noSuchKey_id", "halfLevels/0/1/say: is no key"},
+        {"/halfLevels/3", json::array(), "halfLevels/3: is a level that the story does not have"},
     };
     const json shipped = json::parse(std::ifstream(InstalledAssets() / "story/guide.json"));
     for (const auto& [place, value, naming] : faults) {
@@ -49,6 +51,7 @@ TEST(StoryGuide, AThoughtWithNothingToWaitForWaitsForItsReading) {
     const std::vector<GuideStep>& first = *StoryGuide::Get().Of(1);
     EXPECT_EQ(first.front().until, GuideWait::ok);
     EXPECT_EQ(StoryGuide::Get().Of(9), nullptr) << "a level without a script";
+    EXPECT_NE(StoryGuide::Get().Of(1, true), &first) << "each series has its own scripts";
 }
 
 }  // namespace

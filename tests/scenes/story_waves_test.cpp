@@ -30,6 +30,10 @@ TEST(StoryWaves, AFaultInALevelNamesTheFileAndThePlace) {
         {"/levels/4/waves/2/after", 0, "after"},
         {"/levels/4/waves/2/wardens", json::array(), "levels/4/waves/2/wardens: must name"},
         {"/levels/4/waves/2/aftr", 3, "aftr"},
+        {"/halfLevels/1/rival", "dragon", "halfLevels/1/rival: must be one of"},
+        {"/halfLevels/3",
+         {{"lives", 20}, {"startSparthen", 20}, {"rival", "leaf"}, {"rivalSparthen", 14}},
+         "halfLevels: holds more levels than the series has"},
     };
     const json shipped = json::parse(std::ifstream(InstalledAssets() / "balance/story_waves.json"));
     for (const auto& [place, value, naming] : faults) {

@@ -20,12 +20,18 @@ std::vector<MazeStep> Maze() {
 std::string GuideSays(Driver& game) {
     game.engine.MakeCurrent();
     const ScreenReading screen = game.Screen();
-    for (const auto& level : StoryGuide::Get().levels) {
-        for (const GuideStep& step : level) {
-            if (!step.say.empty() && screen.Shows(TextLocaliserUI::TranslateDynamically(step.say))) return step.say;
+    // The longest that shows, since one thought may end with the words of another.
+    std::string says, shown;
+    for (const auto* series : {&StoryGuide::Get().levels, &StoryGuide::Get().halfLevels}) {
+        for (const auto& level : *series) {
+            for (const GuideStep& step : level) {
+                if (step.say.empty()) continue;
+                const std::string text = TextLocaliserUI::TranslateDynamically(step.say);
+                if (text.size() > shown.size() && screen.Shows(text)) std::tie(says, shown) = std::tie(step.say, text);
+            }
         }
     }
-    return "";
+    return says;
 }
 
 std::string GuideFollower::Follow() {

@@ -209,7 +209,7 @@ void TriggerAction::Body() {
     if (crowd) Wait([this] { return OpponentWardens() >= crowdSize; });
     if (startBot) {
         // The scene's own controller, which stands in for the lobby's while the level lasts.
-        if (BotChatNoir* rival = BotChatNoir::botChatNoir.Get()) rival->StartInit(GroundType::full);
+        if (BotChatNoir* rival = BotChatNoir::botChatNoir.Get()) rival->StartInit(PlayerInfo::playerInfo->groundType);
         Done();
     }
     if (endTutorial) {

@@ -158,7 +158,7 @@ void Victory::Continue() {
 // lobby after its last.
 void Victory::NextScene() {
     if (StoryChoice& picked = StoryChoice::Current(); tutorial && picked.level != 0) {
-        picked = {};
+        picked = {.half = picked.half};  // the map opens on the trail of the level
         return Scenes::Load(kWorldMapScene);
     }
     TutorialManager* story = FindByType<TutorialManager>();

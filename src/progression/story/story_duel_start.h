@@ -1,10 +1,12 @@
 #pragma once
 
+#include "battle/player_info.h"
 #include "frontend/intro/panel_initializing.h"
 #include "opponent/bot_chat_noir.h"
 
-// Opens a story level against the computer: the computer takes its profile and its side, and the curtain presents
-// both players before it lifts. A level whose guide says when the rival begins leaves it to its guide.
+// Opens a story level against the computer: the computer takes its profile for the battle's ground and its side, and
+// the curtain presents both players before it lifts. A level whose guide says when the rival begins leaves it to its
+// guide.
 class StoryDuelStart : public Component {
 public:
     void Set(BotChatNoir& rival, PanelInitializing& intro, bool startedByGuide = false) {
@@ -15,7 +17,7 @@ public:
 
 private:
     void Start() override {
-        startedByGuide_ ? rival_->ChooseSoloProfile() : rival_->StartInit(GroundType::full);
+        startedByGuide_ ? rival_->ChooseSoloProfile() : rival_->StartInit(PlayerInfo::playerInfo->groundType);
         intro_->liftsAlone = startedByGuide_;
         PlayerInfo::playerInfo->myOpponentName = rival_->botPlayer.botName;
         intro_->PresentBattle();

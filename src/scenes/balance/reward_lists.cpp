@@ -17,8 +17,11 @@ std::vector<RewardTypeList> ReadChest(const JsonAsset& chest) {
 
 RewardLists::RewardLists() {
     const JsonAsset file = JsonAsset::Load("balance/rewards.json");
-    file.AllowOnly({"story", "storySupplement", "dailyDaysToWait", "daily"});
+    file.AllowOnly({"story", "storyHalf", "storySupplement", "dailyDaysToWait", "daily"});
     for (const JsonAsset& chest : file.At("story").Items()) story.push_back(ReadChest(chest));
+    if (const auto half = file.Find("storyHalf")) {
+        for (const JsonAsset& chest : half->Items()) storyHalf.push_back(ReadChest(chest));
+    }
     storySupplement = WholeNumber(file.At("storySupplement"), 0);
     dailyDaysToWait = WholeNumber(file.At("dailyDaysToWait"), 1);
     daily = ReadChest(file.At("daily"));

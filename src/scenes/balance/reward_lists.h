@@ -12,8 +12,9 @@ struct RewardLists {
 
     RewardLists();
 
-    std::vector<std::vector<RewardTypeList>> story;  // entry N - 1: the chest of story level N
-    int storySupplement = 0;                         // souls of the advertisement after a story chest
+    std::vector<std::vector<RewardTypeList>> story;      // entry N - 1: the chest of story level N
+    std::vector<std::vector<RewardTypeList>> storyHalf;  // the same for the half-ground series
+    int storySupplement = 0;                             // souls of the advertisement after a story chest
     int dailyDaysToWait = 1;
     std::vector<RewardTypeList> daily;
 };

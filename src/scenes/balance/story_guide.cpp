@@ -92,21 +92,29 @@ GuideStep ReadStep(const JsonAsset& entry, bool waves) {
     return step;
 }
 
+// The scripts of one series, each checked against its level's battle.
+std::vector<std::vector<GuideStep>> ReadScripts(const JsonAsset& list, const std::vector<StoryLevel>& battles) {
+    std::vector<std::vector<GuideStep>> scripts;
+    for (const JsonAsset& level : list.Items()) {
+        if (scripts.size() >= battles.size()) level.Fail("is a level that the story does not have");
+        const bool waves = !battles[scripts.size()].rival;
+        std::vector<GuideStep>& steps = scripts.emplace_back();
+        for (const JsonAsset& entry : level.Items()) steps.push_back(ReadStep(entry, waves));
+    }
+    return scripts;
+}
+
 }  // namespace
 
 StoryGuide::StoryGuide() {
     const JsonAsset file = JsonAsset::Load("story/guide.json");
-    file.AllowOnly({"levels"});
-    const std::vector<StoryLevel>& battles = StoryWaves::Get().levels;
-    for (const JsonAsset& level : file.At("levels").Items()) {
-        if (levels.size() >= battles.size()) level.Fail("is a level that the story does not have");
-        const bool waves = !battles[levels.size()].rival;
-        std::vector<GuideStep>& steps = levels.emplace_back();
-        for (const JsonAsset& entry : level.Items()) steps.push_back(ReadStep(entry, waves));
-    }
+    file.AllowOnly({"levels", "halfLevels"});
+    levels = ReadScripts(file.At("levels"), StoryWaves::Get().levels);
+    if (const auto half = file.Find("halfLevels")) halfLevels = ReadScripts(*half, StoryWaves::Get().halfLevels);
 }
 
-const std::vector<GuideStep>* StoryGuide::Of(int level) const {
-    if (level < 1 || level > static_cast<int>(levels.size()) || levels[level - 1].empty()) return nullptr;
-    return &levels[level - 1];
+const std::vector<GuideStep>* StoryGuide::Of(int level, bool half) const {
+    const std::vector<std::vector<GuideStep>>& series = half ? halfLevels : levels;
+    if (level < 1 || level > static_cast<int>(series.size()) || series[level - 1].empty()) return nullptr;
+    return &series[level - 1];
 }

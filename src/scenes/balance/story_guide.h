@@ -80,5 +80,6 @@ struct StoryGuide {
 
     // Level N at N - 1; a level without a script is empty.
     std::vector<std::vector<GuideStep>> levels;
-    const std::vector<GuideStep>* Of(int level) const;
+    std::vector<std::vector<GuideStep>> halfLevels;  // of the half-ground series, likewise
+    const std::vector<GuideStep>* Of(int level, bool half = false) const;
 };

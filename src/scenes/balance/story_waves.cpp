@@ -1,5 +1,6 @@
 #include "scenes/balance/story_waves.h"
 
+#include "profile/player_data.h"
 #include "scenes/balance/card_set.h"
 #include "scenes/balance/checked.h"
 
@@ -47,7 +48,11 @@ StoryLevel ReadLevel(const JsonAsset& level) {
 
 StoryWaves::StoryWaves() {
     const JsonAsset file = JsonAsset::Load("balance/story_waves.json");
-    file.AllowOnly({"levels"});
+    file.AllowOnly({"levels", "halfLevels"});
     for (const JsonAsset& level : file.At("levels").Items()) levels.push_back(ReadLevel(level));
     if (levels.empty()) file.At("levels").Fail("must hold at least one level");
+    if (const auto half = file.Find("halfLevels")) {
+        for (const JsonAsset& level : half->Items()) halfLevels.push_back(ReadLevel(level));
+        if (halfLevels.size() > PlayerDATA::kHalfStoryLevels) half->Fail("holds more levels than the series has");
+    }
 }

@@ -27,5 +27,7 @@ struct StoryWaves {
 
     StoryWaves();
 
-    std::vector<StoryLevel> levels;  // level N at N - 1
+    std::vector<StoryLevel> levels;      // level N at N - 1
+    std::vector<StoryLevel> halfLevels;  // of the half-ground series, likewise
+    const std::vector<StoryLevel>& Series(bool half) const { return half ? halfLevels : levels; }
 };

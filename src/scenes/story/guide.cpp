@@ -41,25 +41,43 @@ Ref<T> Only() {
     return all.empty() ? nullptr : all.front();
 }
 
-const Place kBubbleAtTheTop = Place::Top({0, -262}, kBubbleSize);
 const Place kBubbleAboveTheCards = Place::Bottom({0, 330}, kBubbleSize);
 
-// A bubble goes down above the cards while a tree's panel is open, which it would hide at the top of the ground, and
-// while the camera looks at the rival's ground, whose trees and base stand at the top.
+// Where the bubble speaks, and the skip button under it: at the top of the ground, or on the half ground just below
+// the rival's base, which stands at the top of the screen.
+struct Corner {
+    Place bubble;
+    Place skip;
+};
+Corner CornerFor(GroundType ground) {
+    constexpr Vec2 kSkipSize{136, 64};
+    if (ground != GroundType::half)
+        return {Place::Top({0, -262}, kBubbleSize), Place::TopRight({-84, -470}, kSkipSize)};
+    constexpr float kBelowTheirBase = 0.78f;  // of the screen's height, which the camera fits the grounds to
+    return {Place::At({0.5f, kBelowTheirBase}, {0, -110}, kBubbleSize),
+            Place::At({1, kBelowTheirBase}, {-84, -246}, kSkipSize)};
+}
+
+// A bubble goes down above the cards while a tree's panel is open, which it would hide where it speaks, and while the
+// camera looks at the rival's ground, whose trees and base stand at the top.
 class GivesWayAtTheTop : public Component {
+public:
+    Place up;
+
+private:
     void Update() override {
         const Ref<WatchEnnemyBase> eye = FindByType<WatchEnnemyBase>();
         const bool down = UIclose::TreePanelOpen() || (eye && eye->watchingEnnemy);
-        if (std::exchange(down_, down) != down) (down ? kBubbleAboveTheCards : kBubbleAtTheTop).ApplyTo(gameObject());
+        if (std::exchange(down_, down) != down) (down ? kBubbleAboveTheCards : up).ApplyTo(gameObject());
     }
     bool down_ = false;
 };
 
 // The guide's face and one thought; with `closer`, the button that says it has been read.
-GameObject& AddBubble(GameObject& screen, const std::string& key, int number, Ref<UIclose>* closer) {
-    Image& bubble = AddPanel(screen, Text("Bubble", number), "ui/panel_parchment", kBubbleAtTheTop);
+GameObject& AddBubble(GameObject& screen, const Place& up, const std::string& key, int number, Ref<UIclose>* closer) {
+    Image& bubble = AddPanel(screen, Text("Bubble", number), "ui/panel_parchment", up);
     bubble.raycastTarget = false;
-    bubble.gameObject().Add<GivesWayAtTheTop>();
+    bubble.gameObject().Add<GivesWayAtTheTop>().up = up;
     AddIcon(bubble.gameObject(), "Guide", "ui/guide", Place::Left({62, 6}, {150, 150}));
     const float right = closer ? 150 : 30;
     Label& words = AddLabel(bubble.gameObject(), "Says", Localised(key), Place::Fill({150, 34, right, 34}),
@@ -231,6 +249,7 @@ Lvl1& AddGuide(BattleScene& battle, const std::vector<GuideStep>& script, WaveMa
     GameObject& screen = MakeScreen("GuideScreen", kGuideOrder);
     screen.SetParent(battle.ui.Get());
     const Stage stage{battle, waves, AddGuideAids(battle, screen)};
+    const Corner corner = CornerFor(battle.setup.groundType);
     const AudioClip chime = AudioClip::Load("sounds/chime");
 
     GameObject& level = GameObject::Create("StoryLevel");
@@ -242,9 +261,9 @@ Lvl1& AddGuide(BattleScene& battle, const std::vector<GuideStep>& script, WaveMa
     for (const GuideStep& step : script) {
         Ref<UIclose> closer;
         const int number = static_cast<int>(bubbles.size()) + 1;
-        bubbles.push_back(step.say.empty()
-                              ? nullptr
-                              : &AddBubble(screen, step.say, number, step.until == GuideWait::ok ? &closer : nullptr));
+        bubbles.push_back(step.say.empty() ? nullptr
+                                           : &AddBubble(screen, corner.bubble, step.say, number,
+                                                        step.until == GuideWait::ok ? &closer : nullptr));
         closers.push_back(closer);
     }
     for (std::size_t index = 0; index < script.size(); ++index) {
@@ -282,8 +301,7 @@ Lvl1& AddGuide(BattleScene& battle, const std::vector<GuideStep>& script, WaveMa
     for (GuideAid aid : AllMembers<GuideAid>()) closing.scenarioStep.goToUnshow.push_back(stage.aids.Of(aid));
     closing.scenarioStep.goToUnshow.push_back(stage.aids.mask);
     runner.scenarioStep.push_back(closing);
-    Button& skip =
-        AddButton(screen, "SkipStep", Localised("guideSkip_id"), Place::TopRight({-84, -470}, {136, 64}), Tone::wood);
+    Button& skip = AddButton(screen, "SkipStep", Localised("guideSkip_id"), corner.skip, Tone::wood);
     auto& skipper = skip.gameObject().Add<Skip>();
     skipper.lvl = runner;
     skip.onClick.Subscribe(&skipper, [&skipper] { skipper.SkipThisScenario(); });

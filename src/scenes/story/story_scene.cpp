@@ -8,6 +8,7 @@
 #include "opponent/bot_sparthen.h"
 #include "profile/player_data.h"
 #include "progression/results/victory.h"
+#include "progression/story/story_choice.h"
 #include "progression/story/story_duel_start.h"
 #include "progression/story/story_unlocker.h"
 #include "scenes/balance/reward_lists.h"
@@ -50,13 +51,14 @@ void AddDuel(BattleScene& battle, const StoryLevel& level, const std::vector<Gui
 }
 
 // The level's chest, which the victory's continue opens, and which leads on to the next level.
-void AddStoryChest(int number) {
+void AddStoryChest(int number, bool half) {
     GameObject& screen = ChestScreen();
     const RewardLists& lists = RewardLists::Get();
-    const bool listed = number <= static_cast<int>(lists.story.size());
+    const auto& chests = half ? lists.storyHalf : lists.story;
+    const bool listed = number <= static_cast<int>(chests.size());
     GiveReward& chest = AddChestPanel(screen, screen,
                                       {.name = "StoryChest",
-                                       .rewards = listed ? lists.story[number - 1] : std::vector<RewardTypeList>{},
+                                       .rewards = listed ? chests[number - 1] : std::vector<RewardTypeList>{},
                                        .storyMode = true,
                                        .supQty = lists.storySupplement});
     chest.continueButton->onClick.Subscribe(&chest, [] {
@@ -70,33 +72,38 @@ bool LobbyOpen() {
     return won.size() >= TutorialManager::kLevels && won[TutorialManager::kLevels - 1];
 }
 
-int LevelsOfTheScene(int number) {
-    return number <= TutorialManager::kLevels && !LobbyOpen() ? TutorialManager::kLevels : number;
+int LevelsOfTheScene(int number, bool half) {
+    return number <= TutorialManager::kLevels && !half && !LobbyOpen() ? TutorialManager::kLevels : number;
 }
 
-void AddManager(int number, Lvl1* guide, WaveManagement* waves) {
+void AddManager(int number, bool half, Lvl1* guide, WaveManagement* waves) {
     auto& manager = GameObject::Create("TutorialManager").Add<TutorialManager>();
     manager.lobbyScene = "Lobby";
     manager.currentLvl = number - 1;
-    manager.tutorialLvlSteps.resize(LevelsOfTheScene(number));
+    manager.halfGround = half;
+    manager.tutorialLvlSteps.resize(LevelsOfTheScene(number, half));
     manager.tutorialLvlSteps[number - 1] = {guide, waves};
     if (waves && guide) waves->SetEnabled(false);
 }
 
 }  // namespace
 
+// The level picked on the map, in its series, or else the first full-ground level not won.
 void BuildStoryScene() {
-    const int count = static_cast<int>(StoryWaves::Get().levels.size());
-    const int number = TutorialManager::ChooseLevel(count, false, 0) + 1;
-    const StoryLevel& level = StoryWaves::Get().levels.at(number - 1);
-    const std::vector<GuideStep>* script = StoryGuide::Get().Of(number);
+    const bool half = StoryChoice::Current().half;
+    const std::vector<StoryLevel>& series = StoryWaves::Get().Series(half);
+    const int number = TutorialManager::ChooseLevel(static_cast<int>(series.size()), half, 0) + 1;
+    const StoryLevel& level = series.at(number - 1);
+    const std::vector<GuideStep>* script = StoryGuide::Get().Of(number, half);
     const bool duel = level.rival.has_value();
-    BattleScene battle = BuildBattle({.lives = level.lives,
+    BattleScene battle = BuildBattle({.groundType = half ? GroundType::half : GroundType::full,
+                                      .lives = level.lives,
                                       .opponentLives = level.lives,
                                       .startSparthen = level.startSparthen,
                                       .wardenPanel = duel,
                                       .spellPanel = true});
     auto& tracker = GameObject::Create("StoryUnlocker").Add<StoryUnlocker>();
+    tracker.halfMode = half;
     tracker.worldNumb = number;
     tracker.tutorial = true;
     tracker.MyzivozudLife = battle.mine.base;
@@ -104,7 +111,7 @@ void BuildStoryScene() {
     if (!LobbyOpen()) battle.ui->FindBelow("BackToLobby")->SetActive(false);
     WaveManagement* waves = duel ? nullptr : &AddSurvival(battle, level, script != nullptr);
     if (duel) AddDuel(battle, level, script);
-    AddManager(number, script ? &AddGuide(battle, *script, waves) : nullptr, waves);
+    AddManager(number, half, script ? &AddGuide(battle, *script, waves) : nullptr, waves);
     AddAdvertisements();
-    AddStoryChest(number);
+    AddStoryChest(number, half);
 }

@@ -1,5 +1,7 @@
 #include "scenes/world_map/world_map_scene.h"
 
+#include <algorithm>
+
 #include "frontend/flow/camera_opener.h"
 #include "frontend/flow/loading_script.h"
 #include "frontend/flow/open_scene.h"
@@ -36,7 +38,7 @@ constexpr Series kSeries[] = {{"FullTrail", "modeFull_id", false, PlayerDATA::kS
 
 // A story level can be played once its battle has been made.
 bool Playable(const Series& series, int world) {
-    return !series.half && world <= static_cast<int>(StoryWaves::Get().levels.size());
+    return world <= static_cast<int>(StoryWaves::Get().Series(series.half).size());
 }
 
 // Where stop `world` of `count` lies, as a fraction of the screen: the trail zigzags up from the bottom.
@@ -118,7 +120,8 @@ GameObject& AddTrail(GameObject& screen, const Series& series, loadingScript& lo
     return trail;
 }
 
-// One tab a series, green while its trail shows; the full ground's shows first.
+// One tab a series, green while its trail shows; the trail of the last level played shows first, or the full
+// ground's.
 void AddTabs(GameObject& screen, const std::vector<GameObject*>& trails) {
     GameObject& row = AddRow(screen, "Tabs", Place::Top({0, -70}, {760, 110}), 16);
     std::vector<Ref<Image>> faces;
@@ -135,7 +138,8 @@ void AddTabs(GameObject& screen, const std::vector<GameObject*>& trails) {
     };
     for (std::size_t each = 0; each < faces.size(); ++each)
         faces[each]->Get<Button>()->onClick.Subscribe(&row, [show, each] { show(each); });
-    show(0);
+    const auto last = std::ranges::find(kSeries, StoryChoice::Current().half, &Series::half);
+    show(static_cast<std::size_t>(last - std::begin(kSeries)));
 }
 
 void AddWayBack(GameObject& screen) {

@@ -11,6 +11,7 @@
 #include "support/scripted_player.h"
 #include "support/sign_in.h"
 #include "support/spells.h"
+#include "support/story_play.h"
 
 // A player past the first story levels opens the world map from the lobby, turns to the half trail and wins its three
 // levels in turn, by the pointer and by doing what the guide says. Each victory is kept for the half ground alone,
@@ -18,10 +19,7 @@
 
 namespace {
 
-constexpr double kLongestLevel = 420;
-constexpr double kStep = 0.25;
 constexpr std::uint64_t kPlayerSeed = 3;
-const Cell kByTheBridge{4, 6};
 
 int Pref(Driver& game, const std::string& key) {
     game.engine.MakeCurrent();
@@ -38,15 +36,6 @@ int ChestSouls(Driver& game, int level) {
     for (const RewardTypeList& entry : RewardLists::Get().storyHalf.at(level - 1))
         souls += entry.itemReward == RewardTypeList::ItemReward::soulQty ? entry.rewardQty : 0;
     return souls;
-}
-
-bool Won(Driver& game) {
-    game.engine.MakeCurrent();
-    return game.Screen().FindControl("Continue") && FindByType<Victory>()->tutorial;
-}
-
-void WaitForSparthen(Driver& game, float amount) {
-    ASSERT_TRUE(game.RunUntil([&] { return Board(game).sparthen >= amount; }, 60)) << "for " << amount << " sparthen";
 }
 
 // Whether the lobby's half-ground mode can be pressed; the choice of modes is closed again.
@@ -69,62 +58,6 @@ bool TreeOpens(Driver& game) {
     if (open) game.Tap("CloseTreePanel");
     return open;
 }
-
-// The guide's lessons, then a sensible player until the rival's base falls.
-void PlayTheLevel(Game& game, GuideFollower::Deeds deeds, const std::string& lastWords) {
-    bool lessonsOver = false;
-    deeds[lastWords] = [&] { lessonsOver = true; };
-    GuideFollower guide(game, std::move(deeds));
-    while (!lessonsOver) {
-        ASSERT_LT(Board(game).time, kLongestLevel) << "the guide is stuck at " << GuideSays(game);
-        ASSERT_GT(Board(game).bases[0].lives, 0) << "the base fell during the lessons";
-        guide.Follow();
-        game.Run(kStep);
-    }
-    EXPECT_TRUE(TreeOpens(game)) << "after the lessons the trees can be upgraded";
-    ScriptedPlayer player(game, kPlayerSeed);
-    while (!player.Ended() && Board(game).time < kLongestLevel) player.Step();
-    ASSERT_TRUE(player.Won());
-    ASSERT_TRUE(game.RunUntil([&] { return Won(game); }, 10));
-}
-
-// What the guide of each level asks, and the thought after which the player plays on alone.
-struct Level {
-    std::function<GuideFollower::Deeds(Game&)> deeds;
-    std::string lastWords;
-};
-
-const Level kLevels[] = {
-    {[](Game& game) -> GuideFollower::Deeds {
-         return {{"guideHalf1Short_id", [&] { HoldTreeOver(game, TreeCode::arrowTree, kByTheBridge); }},
-                 {"guide1Confirm_id", [&] { game.Release(); }},
-                 {"guideHalf1Across_id", [&] { game.Tap("BarrackButton"); }},
-                 {"guideHalf1Send_id", [&] { Send(game, WardenCode::spikeep, 1); }}};
-     },
-     "guideHalf1Win_id"},
-    {[](Game& game) -> GuideFollower::Deeds {
-         return {{"guideHalf2Steel_id", [&] { game.Tap("BarrackButton"); }},
-                 {"guideHalf2Send_id", [&] { Send(game, WardenCode::steelant, 1); }},
-                 {"guideHalf2Answer_id",
-                  [&] {
-                      WaitForSparthen(game, CardSet::Get().trees.at(TreeCode::arrowTree).towerLvlData[0].Cost);
-                      Build(game, TreeCode::arrowTree, kByTheBridge);
-                  }},
-                 {"guideHalf2Upgrade_id", [&] {
-                      WaitForSparthen(game, CardSet::Get().trees.at(TreeCode::arrowTree).towerLvlData[1].Cost);
-                      Upgrade(game, kByTheBridge);
-                  }}};
-     },
-     "guideHalf2Win_id"},
-    {[](Game& game) -> GuideFollower::Deeds {
-         return {{"guideHalf3Count_id", [&] { Build(game, TreeCode::arrowTree, kByTheBridge); }},
-                 {"guideHalf3Bar_id", [&] { game.Tap("BarrackButton"); }},
-                 {"guideHalf3Fire_id", [&] {
-                      Cast(game, SpellType::ScutisFire, {0, -0.6f});
-                  }}};
-     },
-     "guideHalf3Win_id"},
-};
 
 TEST(HalfStoryJourney, ThePlayerWinsTheThreeHalfGroundLevelsFromTheMapAndOpensTheHalfGroundBattles) {
     Game game({.profile = VeteranWith()});
@@ -150,7 +83,9 @@ TEST(HalfStoryJourney, ThePlayerWinsTheThreeHalfGroundLevelsFromTheMapAndOpensTh
         ASSERT_TRUE(game.UntilControl("GuideOk", 10)) << "the curtain lifts on the guide";
         EXPECT_TRUE(game.Screen().Shows(rival)) << "the rival's base bears its name, in sight across the river";
 
-        PlayTheLevel(game, kLevels[number - 1].deeds(game), kLevels[number - 1].lastWords);
+        Lessons lessons = HalfLessons(game, number);
+        PlayTheLessonsThenWin(game, std::move(lessons.deeds), lessons.lastWords, kPlayerSeed,
+                              [&] { EXPECT_TRUE(TreeOpens(game)) << "after the lessons the trees can be upgraded"; });
         TakeTheChest(game);
         ASSERT_TRUE(game.UntilScene("WorldMap", 5)) << "a level picked on the map leads back to it";
 

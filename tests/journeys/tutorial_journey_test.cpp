@@ -1,19 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "platform/text_format.h"
 #include "profile/player_data.h"
 #include "progression/results/victory.h"
 #include "scenes/balance/card_set.h"
 #include "support/guide.h"
 #include "support/scripted_player.h"
 #include "support/sign_in.h"
+#include "support/story_play.h"
 
 // A first launch, from an empty data folder, through the three levels of the tutorial, by the pointer alone and by
-// doing what the guide says.
+// doing what the guide says, on to the first seed and every level of both series.
 
 namespace {
 
 constexpr double kLongestLevel = 420;
 constexpr double kStep = 0.25;
+constexpr std::uint64_t kPlayerSeed = 3;
 
 bool Won(Driver& game) {
     game.engine.MakeCurrent();
@@ -54,23 +57,7 @@ void PlayTheWaves(Game& game) {
     ASSERT_TRUE(Won(game));
 }
 
-// Against the computer: the guide's lessons, then a sensible player until the rival's base falls.
-void PlayTheDuel(Game& game, GuideFollower::Deeds deeds, const std::string& lastWords) {
-    bool lessonsOver = false;
-    deeds[lastWords] = [&] { lessonsOver = true; };
-    GuideFollower guide(game, std::move(deeds));
-    while (!lessonsOver) {
-        ASSERT_LT(Board(game).time, kLongestLevel) << "the guide is stuck at " << GuideSays(game);
-        guide.Follow();
-        game.Run(kStep);
-    }
-    ScriptedPlayer player(game, 3);
-    while (!player.Ended() && Board(game).time < kLongestLevel) player.Step();
-    ASSERT_TRUE(player.Won());
-    ASSERT_TRUE(game.RunUntil([&] { return Won(game); }, 10));
-}
-
-TEST(TutorialJourney, ANewPlayerSignsInAndWinsTheFirstThreeLevelsByDoingWhatTheGuideSays) {
+TEST(TutorialJourney, ANewPlayerSignsInWinsTheTutorialByDoingWhatTheGuideSaysGrowsTheFirstSeedAndWinsEveryLevel) {
     Game game;
     ASSERT_EQ(SignIn(game), "Story");
 
@@ -80,29 +67,30 @@ TEST(TutorialJourney, ANewPlayerSignsInAndWinsTheFirstThreeLevelsByDoingWhatTheG
 
     const Cell tree{4, 12};
     const Cell little{8, 4};
-    PlayTheDuel(game,
-                {{"guide2Plant_id", [&] { HoldTreeOver(game, TreeCode::arrowTree, tree); }},
-                 {"guide2Small_id", [&] { HoldTreeOver(game, TreeCode::purifying, little); }},
-                 {"guide1Confirm_id", [&] { game.Release(); }},
-                 {"guide2Select_id", [&] { OpenTreePanel(game, tree); }},
-                 {"guide2Upgrade_id",
-                  [&] {
-                      WaitForSparthen(game, CardSet::Get().trees.at(TreeCode::arrowTree).towerLvlData[1].Cost);
-                      game.Tap("UpgradeTower");
-                  }},
-                 {"guide2Remove_id", [&] { Remove(game, little); }},
-                 {"guide2Barracks_id", [&] { game.Tap("BarrackButton"); }},
-                 {"guide2Send_id", [&] { Send(game, WardenCode::spikeep, 1); }}},
-                "guide2Win_id");
+    PlayTheLessonsThenWin(game,
+                          {{"guide2Plant_id", [&] { HoldTreeOver(game, TreeCode::arrowTree, tree); }},
+                           {"guide2Small_id", [&] { HoldTreeOver(game, TreeCode::purifying, little); }},
+                           {"guide1Confirm_id", [&] { game.Release(); }},
+                           {"guide2Select_id", [&] { OpenTreePanel(game, tree); }},
+                           {"guide2Upgrade_id",
+                            [&] {
+                                WaitForSparthen(game,
+                                                CardSet::Get().trees.at(TreeCode::arrowTree).towerLvlData[1].Cost);
+                                game.Tap("UpgradeTower");
+                            }},
+                           {"guide2Remove_id", [&] { Remove(game, little); }},
+                           {"guide2Barracks_id", [&] { game.Tap("BarrackButton"); }},
+                           {"guide2Send_id", [&] { Send(game, WardenCode::spikeep, 1); }}},
+                          "guide2Win_id", kPlayerSeed);
     TakeTheChest(game);
     ASSERT_TRUE(game.UntilText("Sprout", 5)) << "level 3 presents its rival";
 
-    PlayTheDuel(game,
-                {{"guide3Barracks_id", [&] { game.Tap("BarrackButton"); }},
-                 {"guide3Hold_id", [&] { Send(game, WardenCode::spikeep, 3); }},
-                 {"guide3Eye_id", [&] { game.Tap("WatchEnnemy"); }},
-                 {"guide3Back_id", [&] { game.Tap("WatchEnnemy"); }}},
-                "guide3Win_id");
+    PlayTheLessonsThenWin(game,
+                          {{"guide3Barracks_id", [&] { game.Tap("BarrackButton"); }},
+                           {"guide3Hold_id", [&] { Send(game, WardenCode::spikeep, 3); }},
+                           {"guide3Eye_id", [&] { game.Tap("WatchEnnemy"); }},
+                           {"guide3Back_id", [&] { game.Tap("WatchEnnemy"); }}},
+                          "guide3Win_id", kPlayerSeed);
     TakeTheChest(game);
     ASSERT_TRUE(game.UntilScene("Lobby", 5));
     game.engine.MakeCurrent();
@@ -118,7 +106,22 @@ TEST(TutorialJourney, ANewPlayerSignsInAndWinsTheFirstThreeLevelsByDoingWhatTheG
     ASSERT_TRUE(game.RunUntil([&] { return game.Db("Story/GrowSeed").AsBool().value_or(false); }, 2));
     game.Tap("CloseTreePanel");
     game.Tap("CloseNest");
-    EXPECT_TRUE(game.UntilControl("BattleButton", 2)) << "the lobby is free";
+    ASSERT_TRUE(game.UntilControl("BattleButton", 2)) << "the lobby is free";
+
+    // Then the rest of the story, from the map: the full ground's levels, then the half ground's.
+    for (int level = 4; level <= PlayerDATA::kStoryLevels; ++level) {
+        SCOPED_TRACE(Text("level ", level));
+        std::ignore = PlayFromTheMap(game, level, kPlayerSeed);
+        EXPECT_TRUE(game.Db(Text("Story/lvl", level)).AsBool().value_or(false));
+    }
+    for (int level = 1; level <= PlayerDATA::kHalfStoryLevels; ++level) {
+        SCOPED_TRACE(Text("half level ", level));
+        PlayHalfFromTheMap(game, level, kPlayerSeed);
+        EXPECT_TRUE(game.Db(Text("Story/lvl", level, "Half")).AsBool().value_or(false));
+    }
+    game.engine.MakeCurrent();
+    EXPECT_TRUE(std::ranges::all_of(PlayerDATA::playerData->lvlArray, std::identity{}));
+    EXPECT_TRUE(std::ranges::all_of(PlayerDATA::playerData->lvlHalfArray, std::identity{}));
 }
 
 }  // namespace

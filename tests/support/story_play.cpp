@@ -3,6 +3,8 @@
 #include "battle/trees/select_place.h"
 #include "battle/watch_ennemy_base.h"
 #include "platform/text_format.h"
+#include "progression/results/victory.h"
+#include "scenes/balance/card_set.h"
 #include "support/scripted_player.h"
 #include "support/sign_in.h"
 #include "support/spells.h"
@@ -95,7 +97,9 @@ LevelPlayed PlayTheLevel(Driver& game, int number, std::uint64_t seed) {
         game.Run(kStep);
         player.NoteTheEnd();
     }
-    Expect(player.Ended(), "level " + Text(number) + " does not end, the guide at " + GuideSays(game));
+    const BoardReading board = Board(game);
+    Expect(player.Ended(), Text("level ", number, " does not end: lives ", board.bases[0].lives, " to ",
+                                board.bases[1].lives, " after ", board.time, " s, the guide at ", GuideSays(game)));
     return {.won = player.Won(), .livesLeft = player.LivesLeft(), .seconds = player.Seconds()};
 }
 
@@ -107,4 +111,81 @@ LevelPlayed PlayFromTheMap(Driver& game, int number, std::uint64_t seed) {
     TakeTheChest(game);
     Expect(game.UntilScene("WorldMap", kLoading), "the chest does not lead back to the map");
     return played;
+}
+
+void PlayTheLessonsThenWin(Driver& game, GuideFollower::Deeds deeds, const std::string& lastWords, std::uint64_t seed,
+                           const std::function<void()>& afterLessons) {
+    bool lessonsOver = false;
+    deeds[lastWords] = [&] { lessonsOver = true; };
+    GuideFollower guide(game, std::move(deeds));
+    while (!lessonsOver) {
+        Expect(Board(game).time < kLongestLevel, "the guide is stuck at " + GuideSays(game));
+        Expect(Board(game).bases[0].lives > 0, "the base fell during the lessons");
+        guide.Follow();
+        game.Run(kStep);
+    }
+    if (afterLessons) afterLessons();
+    ScriptedPlayer player(game, seed);
+    while (!player.Ended() && Board(game).time < kLongestLevel) player.Step();
+    Expect(player.Won(), "the level is lost, the guide at " + GuideSays(game));
+    Expect(game.RunUntil(
+               [&] {
+                   game.engine.MakeCurrent();
+                   return game.Screen().FindControl("Continue") && FindByType<Victory>()->tutorial;
+               },
+               kLoading),
+           "the victory does not show");
+}
+
+Lessons HalfLessons(Driver& game, int number) {
+    const auto waitFor = [&game](float sparthen) {
+        Expect(game.RunUntil([&] { return Board(game).sparthen >= sparthen; }, 60), "not enough sparthen comes");
+    };
+    const auto cost = [](int level) { return CardSet::Get().trees.at(TreeCode::arrowTree).towerLvlData[level].Cost; };
+    switch (number) {
+        case 1:
+            return {{{"guideHalf1Short_id", [&game] { HoldTreeOver(game, TreeCode::arrowTree, kByTheBridge); }},
+                     {"guide1Confirm_id", [&game] { game.Release(); }},
+                     {"guideHalf1Across_id", [&game] { game.Tap("BarrackButton"); }},
+                     {"guideHalf1Send_id", [&game] { Send(game, WardenCode::spikeep, 1); }}},
+                    "guideHalf1Win_id"};
+        case 2:
+            return {{{"guideHalf2Steel_id", [&game] { game.Tap("BarrackButton"); }},
+                     {"guideHalf2Send_id", [&game] { Send(game, WardenCode::steelant, 1); }},
+                     {"guideHalf2Answer_id",
+                      [&game, waitFor, cost] {
+                          waitFor(cost(0));
+                          Build(game, TreeCode::arrowTree, kByTheBridge);
+                      }},
+                     {"guideHalf2Upgrade_id",
+                      [&game, waitFor, cost] {
+                          waitFor(cost(1));
+                          Upgrade(game, kByTheBridge);
+                      }}},
+                    "guideHalf2Win_id"};
+        default:
+            return {{{"guideHalf3Count_id", [&game] { Build(game, TreeCode::arrowTree, kByTheBridge); }},
+                     {"guideHalf3Bar_id", [&game] { game.Tap("BarrackButton"); }},
+                     {"guideHalf3Fire_id",
+                      [&game] {
+                          Cast(game, SpellType::ScutisFire, {0, -0.6f});
+                      }}},
+                    "guideHalf3Win_id"};
+    }
+}
+
+void PlayHalfFromTheMap(Driver& game, int number, std::uint64_t seed) {
+    if (game.Screen().FindControl("OpenStory")) game.Tap("OpenStory");
+    Expect(game.UntilControl("TabHalfTrail", kLoading), "the world map does not open");
+    game.Tap("TabHalfTrail");
+    const std::string level = Text("Level", number);
+    Expect(game.UntilControl(level, kLoading), "half " + level + " is not open on the map");
+    game.Tap(level);
+    Expect(game.UntilControl("PlayLevel", kLoading), "half level " + Text(number) + " does not load");
+    game.Tap("PlayLevel");
+    Expect(game.UntilScene("Story", kLoading), "the story does not open");
+    Lessons lessons = HalfLessons(game, number);
+    PlayTheLessonsThenWin(game, std::move(lessons.deeds), lessons.lastWords, seed);
+    TakeTheChest(game);
+    Expect(game.UntilScene("WorldMap", kLoading), "the chest does not lead back to the map");
 }

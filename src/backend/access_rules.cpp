@@ -36,8 +36,9 @@ bool AccessRules::IsOwnNode(const DataPath& path) const {
 }
 
 std::string AccessRules::ObjectionToRead(const DataPath& path) const {
-    const bool open = !path.empty() && (path[0] == kVersionKey || config_.boards.contains(path[0]));
-    return open || IsOwnNode(path) ? "" : "a player reads only their own node, the version and the boards";
+    const bool open =
+        !path.empty() && (path[0] == kVersionKey || path[0] == kNewsKey || config_.boards.contains(path[0]));
+    return open || IsOwnNode(path) ? "" : "a player reads only their own node, the version, the news and the boards";
 }
 
 std::string AccessRules::ObjectionTo(const wire::Write& write) const {

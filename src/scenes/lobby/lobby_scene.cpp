@@ -6,6 +6,7 @@
 #include "scenes/lobby/battle_buttons.h"
 #include "scenes/lobby/bottom_bar.h"
 #include "scenes/lobby/coming_dialogs.h"
+#include "scenes/lobby/community.h"
 #include "scenes/lobby/daily_gift.h"
 #include "scenes/lobby/lobby_guides.h"
 #include "scenes/lobby/mother_tree.h"
@@ -13,6 +14,7 @@
 #include "scenes/lobby/options_dialog.h"
 #include "scenes/lobby/profile_panel.h"
 #include "scenes/lobby/result_panel.h"
+#include "scenes/lobby/shop_panel.h"
 #include "scenes/rewards/advertisements.h"
 #include "scenes/start/glade.h"
 #include "scenes/widgets/basics.h"
@@ -36,10 +38,12 @@ void BuildLobbyScene() {
     AddProfilePanel(screen);
     OpenWithShortcut(bar, "Options", AddOptionsDialog(screen));
     OpenWithShortcut(bar, "Quests", AddComingDialog(screen, "Quests", "icons/medal"));
-    OpenWithShortcut(bar, "Shop", AddComingDialog(screen, "Shop", "icons/soul"));
+    OpenWithShortcut(bar, "Shop", AddShopPanel(screen));
     GameObject& nest = AddNest(screen);
     OpenWithShortcut(bar, "Nest", nest);
     AddLobbyTutorial(screen);
     AddFirstSeedGuide(screen, bar, nest);
+    AddRatingPrompt(screen);
+    AddCommunityNews(screen);
     AddResultPanel(screen);
 }

@@ -4,6 +4,7 @@
 #include "platform/ui.h"
 #include "profile/player_data.h"
 #include "services/game_services.h"
+#include "support/service_records.h"
 #include "support/sign_in.h"
 
 namespace {
@@ -132,6 +133,8 @@ TEST_F(QuestPanel, TheRedDotShinesUntilTheLastRewardIsTakenAndEachIsPaidOnce) {
 TEST_F(QuestPanel, EachGrowthOfATreeCardStepsItsQuestAndTheGrowersAchievement) {
     game.emplace(GameOptions{.profile = VeteranWith(R"({"soulQty": 400, "waterQty": 5})")});
     ASSERT_EQ(SignIn(*game), "Lobby");
+    constexpr int kGrownBefore = 9;  // one short of the achievement
+    Preferences::SetInt("achiv_growTrees", kGrownBefore);
     game->Tap("OpenNest");
     game->Tap("saberTree");
     game->Tap("ButtonUpgrade");
@@ -140,7 +143,12 @@ TEST_F(QuestPanel, EachGrowthOfATreeCardStepsItsQuestAndTheGrowersAchievement) {
     game->Tap("ConfirmGrowth");
     game->Run(1);
     EXPECT_EQ(Score(QuestName::grow2Trees), 1);
-    EXPECT_EQ(Preferences::GetInt("achiv_growTrees"), 1);
+    EXPECT_EQ(Preferences::GetInt("achiv_growTrees"), kGrownBefore + 1);
+    EXPECT_FALSE(Unlocked(*game, PlatformAchievement::growTreesAchievementId));
+    game->Load("Lobby");
+    game->Frames(2);
+    EXPECT_TRUE(Unlocked(*game, PlatformAchievement::growTreesAchievementId)) << "the lobby's check";
+    EXPECT_EQ(Score(QuestName::grow2Trees), 1) << "a growth counts once";
 }
 
 }  // namespace

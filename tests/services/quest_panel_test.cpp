@@ -9,6 +9,9 @@
 
 namespace {
 
+constexpr Vec2 kOverTheList{270, 500};
+constexpr int kListTurns = 40;
+
 std::string Stored(QuestName quest, int score, bool rewardGiven) {
     return Text(R"(")", NameOf(quest), R"(": {"currentScore": )", score, R"(, "rewardGiven": )",
                 rewardGiven ? "true" : "false", "}");
@@ -50,7 +53,12 @@ protected:
     // Claims through the panel and empties the chest.
     void Claim(QuestName quest) {
         game->Tap("OpenQuests");
-        game->Tap("Claim" + std::string(NameOf(quest)));
+        const std::string claim = "Claim" + std::string(NameOf(quest));
+        for (int turns = 0; turns < kListTurns && !game->Screen().FindControl(claim); ++turns) {
+            game->Wheel(kOverTheList, -1);
+            game->Frames(3);
+        }
+        game->Tap(claim);
         ASSERT_TRUE(game->UntilControl("OpenChest", 1));
         const std::string next = "QuestChest" + std::string(NameOf(quest)) + "Continue";
         while (!game->Screen().FindControl(next)) {
@@ -128,6 +136,34 @@ TEST_F(QuestPanel, TheRedDotShinesUntilTheLastRewardIsTakenAndEachIsPaidOnce) {
     Claim(QuestName::aNewHope);
     EXPECT_EQ(Souls(), 600);
     EXPECT_FALSE(RedDot());
+}
+
+TEST_F(QuestPanel, AWordAtTheHeadSaysWhenEveryQuestIsDoneOrTheServerIsOutOfReach) {
+    std::vector<std::string> allTaken;
+    constexpr int kEnoughSouls = 60000;
+    for (QuestName quest : AllMembers<QuestName>()) allTaken.push_back(Stored(quest, 1, true));
+    allTaken.back() = Stored(QuestName::souls, kEnoughSouls, false);
+    Launch(allTaken);
+    game->Tap("OpenQuests");
+    game->Frames(2);
+    const auto said = [&] {
+        for (const auto& text : game->Screen().texts)
+            if (text.name == "QuestStatus") return text.text;
+        return std::string();
+    };
+    EXPECT_EQ(said(), "") << "one reward waits still";
+    game->Tap("CloseQuests");
+    Claim(QuestName::souls);
+    game->Tap("OpenQuests");
+    game->Frames(2);
+    EXPECT_THAT(said(), testing::StartsWith("Every quest is done"));
+    game->NetDown();
+    Services().IncrementVorlStepsAchievement(QuestName::souls, 1);
+    game->Run(6);
+    EXPECT_THAT(said(), testing::StartsWith("The server is out of reach"));
+    game->NetUp();
+    game->Run(6);
+    EXPECT_THAT(said(), testing::StartsWith("Every quest is done"));
 }
 
 TEST_F(QuestPanel, EachGrowthOfATreeCardStepsItsQuestAndTheGrowersAchievement) {

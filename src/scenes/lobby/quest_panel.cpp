@@ -145,17 +145,19 @@ Image& AddRedDot(GameObject& bar) {
     return dot;
 }
 
-// The parked panel comes on the screen, springing to its size as a dialog does.
-void OpensWith(GameObject& bar, const Dialog& dialog) {
+// The parked panel comes on the screen, springing to its size as a dialog does, with its list from the top.
+void OpensWith(GameObject& bar, const Dialog& dialog, GameObject& list) {
     Button& opener = *bar.FindBelow("OpenQuests")->Get<Button>();
     auto& navigation = opener.gameObject().Add<MenuNav>();
     navigation.hideShow = true;
     navigation.panelToOpen = {dialog.root.RectOrNull()};
     opener.onClick.Subscribe(&navigation, &MenuNav::OpenPanel);
-    opener.onClick.Subscribe(&dialog.sheet, [sheet = Ref<GameObject>(&dialog.sheet)] {
-        sheet->SetLocalScale({0.85f, 0.85f});
-        Tween::Scale(*sheet, 1, kPopSeconds).WithEase(Ease::outBack);
-    });
+    opener.onClick.Subscribe(&dialog.sheet,
+                             [sheet = Ref<GameObject>(&dialog.sheet), rows = Ref<RectTransform>(list.RectOrNull())] {
+                                 rows->SetAnchoredPosition({});
+                                 sheet->SetLocalScale({0.85f, 0.85f});
+                                 Tween::Scale(*sheet, 1, kPopSeconds).WithEase(Ease::outBack);
+                             });
 }
 
 }  // namespace
@@ -171,7 +173,7 @@ GameObject& AddQuestPanel(GameObject& screen, GameObject& bar) {
 
     auto& notification = dialog.root.Add<AchiveNotification>();
     notification.redDot = AddRedDot(bar);
-    OpensWith(bar, dialog);
+    OpensWith(bar, dialog, list);
     dialog.root.RectOrNull()->SetAnchoredPosition({-999, 999});
     return dialog.root;
 }

@@ -104,7 +104,7 @@ void AddRowChest(GameObject& row, VorlanthAchievementListener& listener, const Q
 
 VorlanthAchievementListener& AddQuestRow(GameObject& list, const QuestTable::Quest& quest) {
     const std::string name(NameOf(quest.quest));
-    Image& back = AddPanel(list, name, "ui/row", Place::Sized(kRow));
+    Image& back = AddPanel(list, name + "Row", "ui/row", Place::Sized(kRow));
     GameObject& row = back.gameObject();
     // First of the row's buttons, as the row expects.
     Button& claim =

@@ -27,6 +27,7 @@ constexpr const char* kPictures[] = {
     "cards/arrowTree", "cards/saberTree", "cards/canonTree", "cards/manaTree", "cards/motherTree",
     "icons/swords",    "icons/medal",     "icons/soul",
 };
+static_assert(std::size(kPictures) == MemberNames(QuestName{}).names.size());
 
 const char* const kCurrencyIcons[] = {"icons/soul", "icons/seed", "icons/water"};
 

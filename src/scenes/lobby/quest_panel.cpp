@@ -111,6 +111,7 @@ VorlanthAchievementListener& AddQuestRow(GameObject& list, const QuestTable::Que
     Button& claim =
         AddButton(row, "Claim" + name, Localised("questClaim_id"), Place::Right({-104, 0}, kClaim), Tone::wood);
     claim.interactable = false;
+    claim.gameObject().GetInChildren<Label>(Among::all)->style.wrap = false;  // a state's word shrinks, whole
 
     AddIcon(row, "Picture", kPictures[static_cast<int>(quest.quest)], Place::Left({66, 0}, {100, 100}));
     const Theme::Lettering title = Theme::kInk.Sized(30).Left().In(Theme::kOutline);

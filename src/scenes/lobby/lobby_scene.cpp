@@ -12,6 +12,7 @@
 #include "scenes/lobby/nest.h"
 #include "scenes/lobby/options_dialog.h"
 #include "scenes/lobby/profile_panel.h"
+#include "scenes/lobby/quest_panel.h"
 #include "scenes/lobby/result_panel.h"
 #include "scenes/rewards/advertisements.h"
 #include "scenes/start/glade.h"
@@ -35,7 +36,7 @@ void BuildLobbyScene() {
     AddBattleButtons(screen);
     AddProfilePanel(screen);
     OpenWithShortcut(bar, "Options", AddOptionsDialog(screen));
-    OpenWithShortcut(bar, "Quests", AddComingDialog(screen, "Quests", "icons/medal"));
+    AddQuestPanel(screen, bar);
     OpenWithShortcut(bar, "Shop", AddComingDialog(screen, "Shop", "icons/soul"));
     GameObject& nest = AddNest(screen);
     OpenWithShortcut(bar, "Nest", nest);

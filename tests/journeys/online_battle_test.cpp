@@ -7,6 +7,7 @@
 #include "profile/player_data.h"
 #include "services/game_services.h"
 #include "support/battle.h"
+#include "support/service_records.h"
 #include "support/sign_in.h"
 
 // Two players on one built-in backend, in the lobby, the waiting room and one battle, through the pointer alone.
@@ -186,6 +187,7 @@ TEST_F(TwoPlayers, AnOpponentWhoStaysAwayGivesTheVictoryOnce) {
     EXPECT_EQ(Victories(ash), before + 1);
     EXPECT_TRUE(ash.Screen().Shows("Victory!"));
     EXPECT_FALSE(ash.Screen().Shows("has been disconnected")) << "the countdown's panel goes with the wait";
+    EXPECT_TRUE(Unlocked(ash, PlatformAchievement::opponentLeftAchievementId));
 }
 
 TEST_F(TwoPlayers, OneWhoGivesUpHasADefeatAndTheOtherTheVictory) {

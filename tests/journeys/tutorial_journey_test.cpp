@@ -6,6 +6,7 @@
 #include "scenes/balance/card_set.h"
 #include "support/guide.h"
 #include "support/scripted_player.h"
+#include "support/service_records.h"
 #include "support/sign_in.h"
 #include "support/story_play.h"
 
@@ -58,7 +59,8 @@ void PlayTheWaves(Game& game) {
 }
 
 TEST(TutorialJourney, ANewPlayerSignsInWinsTheTutorialByDoingWhatTheGuideSaysGrowsTheFirstSeedAndWinsEveryLevel) {
-    Game game;
+    const SharedBackend backend;
+    Game game({.backend = &backend});
     ASSERT_EQ(SignIn(game), "Story");
 
     PlayTheWaves(game);
@@ -107,6 +109,20 @@ TEST(TutorialJourney, ANewPlayerSignsInWinsTheTutorialByDoingWhatTheGuideSaysGro
     game.Tap("CloseTreePanel");
     game.Tap("CloseNest");
     ASSERT_TRUE(game.UntilControl("BattleButton", 2)) << "the lobby is free";
+
+    // What the way through told the services.
+    const StoredEvents events(backend);
+    const std::pair<const char*, int> counted[] = {{"PlayerFirstOpen", 1},
+                                                   {"Story_LevelStart", 3},
+                                                   {"Story_LevelEnd", 4},
+                                                   {"tutorial_complete", 1},
+                                                   {"Victory", 0}};
+    for (const auto& [name, count] : counted) EXPECT_EQ(events.Named(name), count) << name;
+    EXPECT_GT(events.Named("TutoStep"), 0);
+    EXPECT_TRUE(Unlocked(game, PlatformAchievement::tutorialCompleteAchievementId));
+    for (const char* quest : {"tutorialComplete", "aNewHope"})
+        EXPECT_EQ(game.Db(Text("achievement/", quest, "/currentScore")).AsInt(), 1) << quest;
+    EXPECT_EQ(game.Db("achievement/firstVictory/currentScore").AsInt(), 0) << "a story victory is no battle's";
 
     // Then the rest of the story, from the map: the full ground's levels, then the half ground's.
     for (int level = 4; level <= PlayerDATA::kStoryLevels; ++level) {

@@ -65,4 +65,24 @@ TEST(Analytics, EachSenderBuildsItsValue) {
     }
 }
 
+// Each mode's button tells which battle the player went to look for.
+TEST(Analytics, EachBattleModeReportsItsSearch) {
+    const std::pair<const char*, const char*> modes[] = {{"ModeHalf", R"(ButtonBattleHalf {"quantity":1})"},
+                                                         {"ModeFull", R"(ButtonBattle {"buttonBattle":"Ash_vV"})"},
+                                                         {"ModeFullDef", R"(ButtonBattleDef {"quantity":1})"}};
+    for (const auto& [button, event] : modes) {
+        SCOPED_TRACE(button);
+        const SharedBackend backend;
+        Game game({.name = "Ash",
+                   .profile = VeteranWith(R"({"Story": {"lvl4": true, "lvl5": true, "lvl6": true}})"),
+                   .backend = &backend});
+        ASSERT_EQ(SignIn(game), "Lobby");
+        game.Tap("BattleButton");
+        ASSERT_TRUE(game.UntilControl(button, 2));
+        game.Tap(button);
+        ASSERT_TRUE(game.UntilScene("Waiting", 5));
+        EXPECT_EQ(StoredEvents(backend).back(), event);
+    }
+}
+
 }  // namespace

@@ -2,32 +2,16 @@
 
 #include <gmock/gmock.h>
 
-#include "backend/store/sqlite_file.h"
-#include "backend/store/sqlite_store.h"
 #include "battle/base/zivozud_life.h"
 #include "opponent/bot_chat_noir.h"
 #include "platform/game_services.h"
 #include "services/game_services.h"
 #include "support/battle.h"
+#include "support/service_records.h"
 
 namespace {
 
 constexpr double kReleaseSeconds = 5;
-
-long StoredEventsNamed(const SharedBackend& backend, const std::string& name) {
-    long count = 0;
-    SqliteFile(backend.folder.Path() / kSqliteFileName)
-        .Run("SELECT count(*) FROM events WHERE name = ?", {name},
-             [&](SqliteFile::Row row) { count = std::stol(row.Text(0)); });
-    return count;
-}
-
-bool Unlocked(Driver& game, PlatformAchievement achievement) {
-    game.engine.MakeCurrent();
-    const auto unlocked = GamePlatform::LoadUnlockedAchievements();
-    EXPECT_TRUE(game.RunUntil([&] { return unlocked.Done(); }, 5));
-    return std::ranges::count(unlocked.Result(), IdOf(achievement)) > 0;
-}
 
 WarAchievement& Counters() {
     return *FindByType<WarAchievement>();
@@ -60,7 +44,7 @@ TEST(WarAchievement, CountsTheWardensThatLeaveThePlayersQueueAndTheirTreesAgains
         EXPECT_EQ(counters.upgradeCount, againstTheComputer ? 1 : 0);
         EXPECT_EQ(GameServices::gameServices->Quest(QuestName::arrowTreeLover).scoreToPost, againstTheComputer);
         EXPECT_EQ(counters.life, 15);
-        EXPECT_EQ(StoredEventsNamed(backend, "WardenSent"), 5);
+        EXPECT_EQ(StoredEvents(backend).Named("WardenSent"), 5);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "profile/account/authentificate.h"
 #include "profile/player_data.h"
 #include "profile/player_pref_save.h"
+#include "services/game_services.h"
 
 void OpenScene::Start() {
     if (usedAsButton) Get<Button>()->onClick.Subscribe(this, &OpenScene::ChangeScene);
@@ -63,10 +64,11 @@ void OpenScene::ShowStatus(std::string connection, std::string authentication, s
     versionStatus->text = std::move(version);
 }
 
-// A battle given up is lost, and costs its heart when the lobby presents it.
+// A battle given up is lost, costs its heart when the lobby presents it and ends the run of victories.
 void OpenScene::AddDefeat() {
     PlayerDATA* profile = PlayerDATA::playerData;
     profile->lost = profile->givenUp = true;
+    if (GameServices::gameServices) GameServices::gameServices->Quest(QuestName::strongMotherTree).scoreToPost = 0;
     profile->RetrieveIntData(Authentificate::authentificate->userUniqueID, "defeatNumb")
         .Then(profile, [profile](const Task<int>& defeats) {
             if (!defeats.Failed()) profile->Store(&PlayerDATA::defeatNumb, defeats.Result() + 1);

@@ -2,7 +2,9 @@
 
 #include "platform/text_format.h"
 #include "profile/levels/dt_datas_evolution.h"
+#include "profile/player_pref_save.h"
 #include "progression/decks/deck_modifier.h"
+#include "services/game_services.h"
 
 int Evolve::StoredLevel() const {
     return DTdatasEvolution::dTdatasEvolution->GetDTLvl(Type());
@@ -15,6 +17,13 @@ int Evolve::AncientLevel() const {
 void Evolve::HandToDeck() const {
     deckModifier->DTDataDisplay(towerData);
     deckModifier->CardTrsOrigin(cardView->RectOrNull());
+}
+
+void Evolve::OnCompleted() {
+    NestCard::OnCompleted();
+    if (GameServices::gameServices) GameServices::gameServices->IncrementVorlStepsAchievement(QuestName::grow2Trees, 1);
+    const std::string grown = NameOf(KeyPref::achiv_growTrees);
+    PlayerPrefSave::SaveIntPref(grown, Preferences::GetInt(grown) + 1);
 }
 
 void Evolve::Register(bool unlocked_i) {

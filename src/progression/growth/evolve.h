@@ -41,4 +41,6 @@ private:
     void RefreshRegistry() override;
     void ShowStats(int bonusRow) override;
     void FindOwnWidgets(const GameObject& panel) override;
+    // Each grown level of a tree card counts toward a quest and an achievement.
+    void OnCompleted() override;
 };

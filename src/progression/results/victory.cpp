@@ -1,5 +1,6 @@
 #include "progression/results/victory.h"
 
+#include "battle/base/battle_result.h"
 #include "battle/base/zivozud_life.h"
 #include "battle/player_info.h"
 #include "battle/time_elapsed.h"
@@ -143,9 +144,12 @@ void Victory::SaveToCloud() const {
     PlayerDATA& profile = *PlayerDATA::playerData;
     std::vector<bool>& won = half ? profile.lvlHalfArray : profile.lvlArray;
     if (won.size() < static_cast<std::size_t>(number)) won.resize(number);
+    const bool firstWin = !won[number - 1];
     // Until the chest has paid, so that a game closed before it still owes the first win's list.
-    if (level && !won[number - 1]) level->SetChestDue(true);
+    if (level && firstWin) level->SetChestDue(true);
     won[number - 1] = true;
+    // The first win of the tutorial's last level opens the lobby: the tutorial is complete.
+    if (firstWin && !half && number == TutorialManager::kLevels) BattleResult::TutorialComplete();
 }
 
 void Victory::Continue() {

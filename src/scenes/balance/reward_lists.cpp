@@ -2,8 +2,6 @@
 
 #include "scenes/balance/checked.h"
 
-namespace {
-
 std::vector<RewardTypeList> ReadChest(const JsonAsset& chest) {
     std::vector<RewardTypeList> read;
     for (const JsonAsset& entry : chest.Items()) {
@@ -12,8 +10,6 @@ std::vector<RewardTypeList> ReadChest(const JsonAsset& chest) {
     }
     return read;
 }
-
-}  // namespace
 
 RewardLists::RewardLists() {
     const JsonAsset file = JsonAsset::Load("balance/rewards.json");

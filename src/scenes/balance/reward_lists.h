@@ -5,6 +5,11 @@
 #include "platform/per_engine.h"
 #include "progression/rewards/give_reward.h"
 
+class JsonAsset;
+
+// One chest's list: entries of a currency and a count of at least 1.
+std::vector<RewardTypeList> ReadChest(const JsonAsset& chest);
+
 // The contents of the reward chests in assets/balance, checked as they are read.
 struct RewardLists {
     // The current engine's; they last as long as it does.

@@ -5,7 +5,6 @@
 #include "scenes/lobby/ad_offers.h"
 #include "scenes/lobby/battle_buttons.h"
 #include "scenes/lobby/bottom_bar.h"
-#include "scenes/lobby/coming_dialogs.h"
 #include "scenes/lobby/community.h"
 #include "scenes/lobby/daily_gift.h"
 #include "scenes/lobby/lobby_guides.h"
@@ -13,6 +12,7 @@
 #include "scenes/lobby/nest.h"
 #include "scenes/lobby/options_dialog.h"
 #include "scenes/lobby/profile_panel.h"
+#include "scenes/lobby/quest_panel.h"
 #include "scenes/lobby/result_panel.h"
 #include "scenes/lobby/shop_panel.h"
 #include "scenes/rewards/advertisements.h"
@@ -37,7 +37,7 @@ void BuildLobbyScene() {
     AddBattleButtons(screen);
     AddProfilePanel(screen);
     OpenWithShortcut(bar, "Options", AddOptionsDialog(screen));
-    OpenWithShortcut(bar, "Quests", AddComingDialog(screen, "Quests", "icons/medal"));
+    AddQuestPanel(screen, bar);
     OpenWithShortcut(bar, "Shop", AddShopPanel(screen));
     GameObject& nest = AddNest(screen);
     OpenWithShortcut(bar, "Nest", nest);

@@ -5,7 +5,7 @@
 
 inline constexpr auto kUsersKey = "users";
 inline constexpr auto kVersionKey = "version";
-inline constexpr auto kNewsKey = "news";  // written by the operator
+inline constexpr auto kNewsKey = "news";  // from the configuration
 
 // What one signed-in player may do with the tree. An objection is empty when there is none.
 class AccessRules {

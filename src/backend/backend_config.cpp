@@ -34,9 +34,14 @@ BackendConfig Read(std::istream& stream) {
     config.boards = TakeNames(document, "boards");
     config.computerNames = TakeNames(document, "computerNames");
     config.remote = ParseJson(Take(document, "remote", json::value_t::object).dump());
+    if (document.contains("news")) config.news = ParseJson(Take(document, "news", json::value_t::object).dump());
     if (!document.empty()) throw std::runtime_error("there is no setting \"" + document.begin().key() + '"');
 
-    for (const std::string taken : {kUsersKey, kVersionKey}) {
+    for (const auto& [key, item] : config.news.Children()) {
+        if (!item["title"].AsText() || !item["text"].AsText())
+            throw std::runtime_error("the news \"" + key + "\" must have a \"title\" and a \"text\"");
+    }
+    for (const std::string taken : {kUsersKey, kVersionKey, kNewsKey}) {
         if (config.boards.contains(taken)) throw std::runtime_error("a board cannot be named \"" + taken + '"');
     }
     for (const auto& [key, value] : config.remote.Children()) {

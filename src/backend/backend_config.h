@@ -16,4 +16,5 @@ struct BackendConfig {
     std::set<std::string> boards;
     std::set<std::string> computerNames;  // whose board rows any player may write
     DataNode remote;
+    DataNode news;  // the community news, by key in the order they are shown, each with its "title" and "text"
 };

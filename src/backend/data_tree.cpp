@@ -14,6 +14,7 @@ DataNode Stamped(DataNode node, std::int64_t now) {
 
 DataNode DataTree::Read(const DataPath& path) const {
     if (path[0] == kVersionKey) return path.size() == 1 ? DataNode(config_.version) : DataNode();
+    if (path[0] == kNewsKey) return config_.news.At(std::span(path).subspan(1));
     if (path.size() == 1) return store_.LoadCollection(path[0]);
     return store_.Load(path[0], path[1]).At(std::span(path).subspan(2));
 }

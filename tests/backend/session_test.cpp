@@ -56,7 +56,11 @@ protected:
     SessionTest() { ann.Ask(wire::SignIn{ann.Prove("Ann")}); }
 
     TemporaryFolder folder;
-    Backend backend{{.version = "1", .boards = {"Board"}, .computerNames = {"Robot"}}, OpenSqliteStore(folder.Path())};
+    Backend backend{{.version = "1",
+                     .boards = {"Board"},
+                     .computerNames = {"Robot"},
+                     .news = ParseJson(R"({"a": {"title": "Buds", "text": "Spring"}})")},
+                    OpenSqliteStore(folder.Path())};
     Caller ann{backend};
     const DataNode one{std::int64_t{1}};
 };
@@ -83,6 +87,8 @@ TEST_F(SessionTest, NothingOfAPlayersIsOpenWithoutTheirSession) {
     }
     EXPECT_EQ(bob.Ask(wire::Read{{"version"}}), "");
     EXPECT_EQ(std::get<DataNode>(bob.answer).AsText(), "1");
+    EXPECT_EQ(bob.Ask(wire::Read{{"news"}}), "");
+    EXPECT_EQ(std::get<DataNode>(bob.answer)["a"]["title"].AsText(), "Buds");
 }
 
 TEST_F(SessionTest, TheRulesDropEachForbiddenWriteAlone) {
@@ -93,6 +99,7 @@ TEST_F(SessionTest, TheRulesDropEachForbiddenWriteAlone) {
         {{{"users"}, {}}, "only their own"},
         {{{"users", "other", "n"}, one}, "only their own"},
         {{{"version"}, one}, "only their own"},
+        {{{"news", "a"}, one}, "only their own"},
         {{{"Board"}, {}}, "only their own"},
         {{{"NoBoard", "Ann"}, Row(1)}, "only their own"},
         {{{"users", ann.id, ""}, one}, "empty"},
@@ -178,6 +185,8 @@ TEST(BackendConfig, AFaultNamesTheFileAndTheCause) {
         {start + R"("boards": ["users"], "remote": {}})", "users"},
         {start + R"("boards": [], "remote": {"wait": "soon"}})", "wait"},
         {start + R"("boards": [], "remote": {}, "verison": "2"})", "verison"},
+        {start + R"("boards": ["news"], "remote": {}})", "news"},
+        {start + R"("boards": [], "remote": {}, "news": {"spring": {"title": "Buds"}}})", "spring"},
     };
     for (const auto& [text, cause] : cases) {
         std::ofstream(file) << text;

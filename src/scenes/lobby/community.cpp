@@ -22,6 +22,7 @@ void AddStarPage(GameObject& page, GoogReview& review) {
     GameObject& stars = AddRow(column, "Stars", Place::Sized({560, kStar.y}), 10);
     for (int i = 0; i < kStars; ++i) {
         Image& star = AddIcon(stars, "Star" + std::to_string(i + 1), "icons/star_empty", Place::Sized(kStar));
+        star.raycastTarget = true;
         Button& button = MakeButton(star.gameObject());
         button.onClick.Subscribe(&review, [&review, &button] { review.starPos(button); });
         review.starButton.push_back(button);

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/backend_config.h"
+#include "frontend/menus/menu_nav.h"
 #include "platform/engine/engine.h"
 #include "platform/preferences.h"
-#include "frontend/menus/menu_nav.h"
 #include "profile/player_data.h"
 #include "services/review/community_news.h"
 #include "support/service_records.h"
@@ -105,7 +105,12 @@ TEST_F(Community, TheStoreRatingPaysItsSoulsOnce) {
 
 bool NewsShows(Game& game) {
     game.engine.MakeCurrent();
-    return FindByType<CommunityNews>()->gameObject().Get<MenuNav>()->panelToOpen.at(0)->gameObject().ActiveInHierarchy();
+    return FindByType<CommunityNews>()
+        ->gameObject()
+        .Get<MenuNav>()
+        ->panelToOpen.at(0)
+        ->gameObject()
+        .ActiveInHierarchy();
 }
 
 // The news that the operator has configured.

@@ -138,11 +138,40 @@ TEST_F(Shop, TheDealNamesAllItGives) {
     EXPECT_EQ(Confirmation(), "30000 Souls of Eternity\n30 Seeds\n120 Drop of eternity");
 }
 
+// Hears how the store's purchases end.
+class Purchases : public Component, public Store::Listener {
+public:
+    std::vector<std::pair<std::string, Store::Failure>> failures;
+    std::vector<std::string> completed;
+
+    void OnPurchaseComplete(const Store::Product& product) override { completed.push_back(product.id); }
+    void OnPurchaseFailure(const Store::Product& product, Store::Failure reason) override {
+        failures.emplace_back(product.id, reason);
+    }
+};
+
+TEST_F(Shop, TheStoreRefusesAnUnknownProductAndASecondPurchaseWhileOneIsAsked) {
+    game.engine.MakeCurrent();
+    auto& heard = GameObject::Create("Ear").Add<Purchases>();
+    Store::AddListener(heard, heard);
+    const std::string deal = Keeper().deal1;
+    Buy("com.vorlanth.verdanquill.unknown");
+    EXPECT_FALSE(game.Screen().FindControl("ConfirmPurchase")) << "nothing to confirm";
+    Buy(deal);
+    Buy(Keeper().souls40);
+    game.Tap("ConfirmPurchase");
+    game.Frames(1);
+    EXPECT_FALSE(game.Screen().FindControl("ConfirmPurchase")) << "one confirmation only";
+    using Failure = Store::Failure;
+    EXPECT_EQ(heard.failures, (std::vector<std::pair<std::string, Failure>>{
+                                  {"com.vorlanth.verdanquill.unknown", Failure::UnknownProduct},
+                                  {Keeper().souls40, Failure::PurchaseInProgress}}));
+    EXPECT_EQ(heard.completed, std::vector<std::string>{deal});
+}
+
 TEST_F(Shop, AnUnknownProductShowsNoConfirmationAndGivesNothing) {
     Keeper().GiveSeed_Tiers1();
     game.Run(2.5);
-    Buy("com.vorlanth.verdanquill.unknown");
-    EXPECT_FALSE(game.Screen().FindControl("ConfirmPurchase")) << "the store asks nothing";
     Keeper().OnPurchaseComplete({"com.vorlanth.verdanquill.unknown", ""});
     game.Frames(2);
     EXPECT_EQ(Confirmation(), "");

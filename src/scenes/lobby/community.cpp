@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr Vec2 kPrompt{640, 640};
-constexpr Vec2 kNews{680, 900};
+constexpr Vec2 kPrompt{640, 580};
+constexpr Vec2 kNews{680, 820};
 constexpr int kStars = 5;
 constexpr Vec2 kStar{96, 96};
 constexpr int kVictoriesBeforeAsking = 3;
@@ -73,11 +73,12 @@ private:
         status->text = TextLocaliserUI::TranslateDynamically(key);
     }
     void Show(const DataNode& item) {
-        GameObject& row = AddPanel(*list, "NewsItem", "ui/row", Place::Sized({600, 200})).gameObject();
-        AddLabel(row, "NewsTitle", item["title"].AsText().value_or(""), Place::Fill({20, 12, 20, 140}),
+        GameObject& row = AddPanel(*list, "NewsItem", "ui/row", Place::Sized({600, 180})).gameObject();
+        AddIcon(row, "NewsLeaf", "icons/leaf", Place::TopLeft({48, -44}, {56, 56}));
+        AddLabel(row, "NewsTitle", item["title"].AsText().value_or(""), Place::Fill({90, 14, 20, 116}),
                  Theme::kInk.Sized(32).Left().In(Theme::kOutline));
-        AddLabel(row, "NewsText", item["text"].AsText().value_or(""), Place::Fill({20, 64, 20, 12}),
-                 Theme::kInk.Sized(24).Left());
+        AddLabel(row, "NewsText", item["text"].AsText().value_or(""), Place::Fill({90, 66, 20, 14}),
+                 Theme::kInk.Sized(25).Left());
         items_.push_back(row);
     }
 

@@ -73,7 +73,7 @@ public:
 private:
     void Update() override {
         const bool loaded = PlayerDATA::playerData && PlayerDATA::playerData->cloudConnected;
-        const char* key = !loaded ? "loading_id"
+        const char* key = !loaded                                                       ? "loading_id"
                           : BackendLink::CurrentTrouble() != BackendLink::Trouble::none ? "shopOffline_id"
                                                                                         : nullptr;
         words->gameObject().SetActive(key != nullptr);
@@ -95,8 +95,8 @@ void AddSoulRow(GameObject& list, IAPStore& shop, const SoulRow& sold, bool seed
     GameObject& row = AddRowBase(list, sold.name, seeds ? "icons/seed" : "icons/water", what);
     Button& buy = AddBlankButton(row, "Buy" + std::string(sold.name), Place::Right({-116, 0}, kPrice), Tone::gold);
     AddIcon(buy.gameObject(), "Soul", "icons/soul", Place::Left({40, 4}, {52, 52}));
-    Label& price = AddLabel(buy.gameObject(), "Price", Text(sold.price), Place::Fill({70, 8, 12, 8}),
-                            Theme::kBody.Sized(32));
+    Label& price =
+        AddLabel(buy.gameObject(), "Price", Text(sold.price), Place::Fill({70, 8, 12, 8}), Theme::kBody.Sized(32));
     buy.onClick.Subscribe(&shop, [&shop, sell = sold.sell] { (shop.*sell)(); });
     auto& reach = row.Add<PriceInReach>();
     reach.price = price;
@@ -148,7 +148,8 @@ void AddConfirmation(GameObject& sheet, IAPStore& shop) {
     GameObject& panel = back.gameObject();
     back.raycastTarget = false;
     shop.typeImg = AddIcon(panel, "ShopConfirmationIcon", "icons/soul", Place::Top({0, -84}, {120, 120}));
-    shop.qtyShop = AddLabel(panel, "ShopConfirmationText", "", Place::Fill({24, 150, 24, 24}), Theme::kHeading.Sized(36));
+    shop.qtyShop =
+        AddLabel(panel, "ShopConfirmationText", "", Place::Fill({24, 150, 24, 24}), Theme::kHeading.Sized(36));
     shop.particle = AddSparkBurst(panel, {0, 60}, Theme::kGold, 24);
     panel.SetActive(false);
     shop.panel = panel;

@@ -1,49 +1,35 @@
 #include "platform/ads.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/engine/ads/ad_clip.h"
+#include "platform/engine/core/listeners.h"
 #include "platform/log.h"
 #include "platform/per_engine.h"
 
 namespace {
 
-struct Registration {
-    Ref<const Object> owner;
-    Ads::Listener* listener;
-};
-
 struct Service {
     bool initialised = false;
     bool showing = false;
-    std::vector<Registration> listeners;
+    Listeners<Ads::Listener> listeners;
 };
 
 Service& TheService() {
     return PerEngine<Service>();
 }
 
-// Each listener in the order it came, as it stands when the call is made; one whose owner is gone is forgotten.
 template <class Call>
 void Tell(Call call) {
-    std::erase_if(TheService().listeners, [](const Registration& entry) { return !entry.owner; });
-    const std::vector<Registration> listeners = TheService().listeners;
-    for (const Registration& entry : listeners) {
-        if (entry.owner) call(*entry.listener);
-    }
+    TheService().listeners.Tell(call);
 }
 
 }  // namespace
 
 void Ads::AddListener(const Object& owner, Listener& listener) {
-    std::vector<Registration>& listeners = TheService().listeners;
-    if (std::ranges::none_of(listeners, [&](const Registration& entry) { return entry.listener == &listener; }))
-        listeners.push_back({&owner, &listener});
+    TheService().listeners.Add(owner, listener);
 }
 
 void Ads::RemoveListener(const Listener& listener) {
-    std::erase_if(TheService().listeners, [&](const Registration& entry) { return entry.listener == &listener; });
+    TheService().listeners.Remove(listener);
 }
 
 void Ads::Initialize(const std::string& gameId, bool testMode) {

@@ -60,14 +60,16 @@ void PurchaseDialog::Build(const Store::Product& product, const Store::Wording& 
     GameObject& sheet = AddBox(root, "PurchaseSheet", {0.5f, 0.5f}, {}, kSheetSize);
     sheet.Add<Image>(Sprite::Load("ui/panel_parchment"));
     AddText(sheet, "PurchaseQuestion", wording.question, {0, 165}, {520, 60}, 34, kWood);
-    Label& title = AddText(sheet, "PurchaseProduct", product.title, {0, 85}, {540, 90}, 44, kCream);
+    Label& title = AddText(sheet, "PurchaseProduct", product.title, {0, 80}, {540, 110}, 38, kCream);
     title.outlineColor = kOutline;
     title.outlineWidth = 0.11f;
-    AddText(sheet, "PurchaseNoMoney", wording.noMoney, {0, -10}, {520, 100}, 28, kWood);
-    AddChoice(sheet, "CancelPurchase", "ui/button_red", wording.cancel, -135)
-        .onClick.Subscribe(this, [this] { Answer(false); });
-    AddChoice(sheet, "ConfirmPurchase", "ui/button_green", wording.confirm, 135)
-        .onClick.Subscribe(this, [this] { Answer(true); });
+    AddText(sheet, "PurchaseNoMoney", wording.noMoney, {0, -28}, {520, 90}, 28, kWood);
+    AddChoice(sheet, "CancelPurchase", "ui/button_red", wording.cancel, -135).onClick.Subscribe(this, [this] {
+        Answer(false);
+    });
+    AddChoice(sheet, "ConfirmPurchase", "ui/button_green", wording.confirm, 135).onClick.Subscribe(this, [this] {
+        Answer(true);
+    });
 }
 
 void PurchaseDialog::Answer(bool confirmed) {

@@ -16,25 +16,13 @@ constexpr Vec2 kRow{612, 120};
 constexpr Vec2 kPrice{200, 92};
 constexpr float kLabelLeft = 124;
 
-struct SoulRow {
-    const char* name;
-    int price;
-    int amount;
-    void (IAPStore::*sell)();
+// The shop's rows, in the order of its table.
+constexpr void (IAPStore::*kSales[])() = {
+    &IAPStore::GiveSeed_Tiers1,           &IAPStore::GiveSeed_Tiers2,           &IAPStore::GiveSeed_Tiers3,
+    &IAPStore::GiveDropOfEternity_Tiers1, &IAPStore::GiveDropOfEternity_Tiers2, &IAPStore::GiveDropOfEternity_Tiers3,
+    &IAPStore::GiveDropOfEternity_Tiers4, &IAPStore::GiveDropOfEternity_Tiers5, &IAPStore::GiveDropOfEternity_Tiers6,
 };
-constexpr SoulRow kSeedRows[] = {
-    {"Seeds1", 100, 5, &IAPStore::GiveSeed_Tiers1},
-    {"Seeds2", 200, 15, &IAPStore::GiveSeed_Tiers2},
-    {"Seeds3", 700, 60, &IAPStore::GiveSeed_Tiers3},
-};
-constexpr SoulRow kDropRows[] = {
-    {"Drops1", 200, 3, &IAPStore::GiveDropOfEternity_Tiers1},
-    {"Drops2", 600, 10, &IAPStore::GiveDropOfEternity_Tiers2},
-    {"Drops3", 2500, 50, &IAPStore::GiveDropOfEternity_Tiers3},
-    {"Drops4", 4500, 100, &IAPStore::GiveDropOfEternity_Tiers4},
-    {"Drops5", 21000, 500, &IAPStore::GiveDropOfEternity_Tiers5},
-    {"Drops6", 40000, 1000, &IAPStore::GiveDropOfEternity_Tiers6},
-};
+static_assert(std::size(kSales) == std::size(IAPStore::kRows));
 struct Pack {
     const char* name;
     const char* icon;
@@ -82,7 +70,7 @@ private:
     }
 };
 
-GameObject& AddRowBase(GameObject& list, const std::string& name, const std::string& icon, const std::string& text) {
+GameObject& AddRowBase(GameObject& list, const std::string& name, const std::string& icon, const Words& text) {
     GameObject& row = AddPanel(list, name + "Row", "ui/row", Place::Sized(kRow)).gameObject();
     AddIcon(row, "Icon", icon, Place::Left({62, 0}, {84, 84}));
     AddLabel(row, "What", text, Place::Fill({kLabelLeft, 10, kPrice.x + 30, 10}),
@@ -90,22 +78,26 @@ GameObject& AddRowBase(GameObject& list, const std::string& name, const std::str
     return row;
 }
 
-void AddSoulRow(GameObject& list, IAPStore& shop, const SoulRow& sold, bool seeds) {
-    const std::string what = Text(sold.amount, " ", Translated(seeds ? "shopSeeds_id" : "shopDrops_id"));
-    GameObject& row = AddRowBase(list, sold.name, seeds ? "icons/seed" : "icons/water", what);
-    Button& buy = AddBlankButton(row, "Buy" + std::string(sold.name), Place::Right({-116, 0}, kPrice), Tone::gold);
+// Named after its currency and its place among that currency's rows: "Seeds1", "Drops6".
+void AddSoulRow(GameObject& list, IAPStore& shop, std::size_t index) {
+    const IAPStore::Row& sold = IAPStore::kRows[index];
+    const auto same = [&](const IAPStore::Row& row) { return row.seeds == sold.seeds; };
+    const auto rank = std::count_if(std::begin(IAPStore::kRows), std::begin(IAPStore::kRows) + index + 1, same);
+    const std::string name = Text(sold.seeds ? "Seeds" : "Drops", rank);
+    const std::string what = Text(sold.amount, " ", Translated(sold.seeds ? "shopSeeds_id" : "shopDrops_id"));
+    GameObject& row = AddRowBase(list, name, sold.seeds ? "icons/seed" : "icons/water", what);
+    Button& buy = AddBlankButton(row, "Buy" + name, Place::Right({-116, 0}, kPrice), Tone::gold);
     AddIcon(buy.gameObject(), "Soul", "icons/soul", Place::Left({40, 4}, {52, 52}));
     Label& price =
         AddLabel(buy.gameObject(), "Price", Text(sold.price), Place::Fill({70, 8, 12, 8}), Theme::kBody.Sized(32));
-    buy.onClick.Subscribe(&shop, [&shop, sell = sold.sell] { (shop.*sell)(); });
+    buy.onClick.Subscribe(&shop, [&shop, sell = kSales[index]] { (shop.*sell)(); });
     auto& reach = row.Add<PriceInReach>();
     reach.price = price;
     reach.souls = sold.price;
 }
 
 void AddPackRow(GameObject& list, IAPStore& shop, const Pack& pack) {
-    const std::string key = std::string(pack.name) + "Pack_id";
-    GameObject& row = AddRowBase(list, pack.name, pack.icon, Translated(key));
+    GameObject& row = AddRowBase(list, pack.name, pack.icon, Localised(std::string(pack.name) + "Pack_id"));
     Button& buy = AddButton(row, "Buy" + std::string(pack.name), Localised("shopGet_id"),
                             Place::Right({-116, 0}, kPrice), Tone::green);
     buy.onClick.Subscribe(&shop, [product = shop.*pack.product] { Store::Purchase(product); });
@@ -184,10 +176,11 @@ GameObject& AddShopPanel(GameObject& screen) {
     GameObject& rows = AddColumn(list, "ShopRows", Place::Sized({kRow.x, 0}), 10);
     rows.Get<LayoutGroup>()->fitHeight = true;
     status.rows = rows;
-    AddHeading(rows, "shopSeedsHeading_id");
-    for (const SoulRow& sold : kSeedRows) AddSoulRow(rows, shop, sold, true);
-    AddHeading(rows, "shopDropsHeading_id");
-    for (const SoulRow& sold : kDropRows) AddSoulRow(rows, shop, sold, false);
+    for (std::size_t index = 0; index < std::size(IAPStore::kRows); ++index) {
+        const bool first = index == 0 || IAPStore::kRows[index - 1].seeds != IAPStore::kRows[index].seeds;
+        if (first) AddHeading(rows, IAPStore::kRows[index].seeds ? "shopSeedsHeading_id" : "shopDropsHeading_id");
+        AddSoulRow(rows, shop, index);
+    }
     AddHeading(rows, "shopPacksHeading_id");
     for (const Pack& pack : kPacks) AddPackRow(rows, shop, pack);
 

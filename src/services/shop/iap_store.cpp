@@ -24,52 +24,9 @@ std::string Amount(int amount, const char* key) {
 
 }  // namespace
 
-// A row of the shop: its price in souls and what it gives.
-struct IAPStore::Row {
-    int price;
-    int amount;
-    bool seeds;  // or else drops
-};
-
-namespace {
-
-constexpr IAPStore::Row kSeedRows[] = {{100, 5, true}, {200, 15, true}, {700, 60, true}};
-constexpr IAPStore::Row kDropRows[] = {{200, 3, false},    {600, 10, false},    {2500, 50, false},
-                                       {4500, 100, false}, {21000, 500, false}, {40000, 1000, false}};
-
-}  // namespace
-
 void IAPStore::Start() {
     user = Authentificate::authentificate->userUniqueID;
     Store::AddListener(*this, *this);
-}
-
-void IAPStore::GiveSeed_Tiers1() {
-    Sell(kSeedRows[0]);
-}
-void IAPStore::GiveSeed_Tiers2() {
-    Sell(kSeedRows[1]);
-}
-void IAPStore::GiveSeed_Tiers3() {
-    Sell(kSeedRows[2]);
-}
-void IAPStore::GiveDropOfEternity_Tiers1() {
-    Sell(kDropRows[0]);
-}
-void IAPStore::GiveDropOfEternity_Tiers2() {
-    Sell(kDropRows[1]);
-}
-void IAPStore::GiveDropOfEternity_Tiers3() {
-    Sell(kDropRows[2]);
-}
-void IAPStore::GiveDropOfEternity_Tiers4() {
-    Sell(kDropRows[3]);
-}
-void IAPStore::GiveDropOfEternity_Tiers5() {
-    Sell(kDropRows[4]);
-}
-void IAPStore::GiveDropOfEternity_Tiers6() {
-    Sell(kDropRows[5]);
 }
 
 void IAPStore::Sell(const Row& row) {

@@ -31,16 +31,28 @@ public:
     std::string deal1 = "com.vorlanth.verdanquill.deal1";
     std::string user;
 
+    // A row of the shop: its price in souls and what it gives.
+    struct Row {
+        int price;
+        int amount;
+        bool seeds;  // or else drops
+    };
+    // In the order of the operations below.
+    static constexpr Row kRows[] = {
+        {100, 5, true},    {200, 15, true},    {700, 60, true},     {200, 3, false},      {600, 10, false},
+        {2500, 50, false}, {4500, 100, false}, {21000, 500, false}, {40000, 1000, false},
+    };
+
     // Each does nothing while the souls are fewer than its price.
-    void GiveSeed_Tiers1();
-    void GiveSeed_Tiers2();
-    void GiveSeed_Tiers3();
-    void GiveDropOfEternity_Tiers1();
-    void GiveDropOfEternity_Tiers2();
-    void GiveDropOfEternity_Tiers3();
-    void GiveDropOfEternity_Tiers4();
-    void GiveDropOfEternity_Tiers5();
-    void GiveDropOfEternity_Tiers6();
+    void GiveSeed_Tiers1() { Sell(kRows[0]); }
+    void GiveSeed_Tiers2() { Sell(kRows[1]); }
+    void GiveSeed_Tiers3() { Sell(kRows[2]); }
+    void GiveDropOfEternity_Tiers1() { Sell(kRows[3]); }
+    void GiveDropOfEternity_Tiers2() { Sell(kRows[4]); }
+    void GiveDropOfEternity_Tiers3() { Sell(kRows[5]); }
+    void GiveDropOfEternity_Tiers4() { Sell(kRows[6]); }
+    void GiveDropOfEternity_Tiers5() { Sell(kRows[7]); }
+    void GiveDropOfEternity_Tiers6() { Sell(kRows[8]); }
 
     // A product outside the four is logged and shows nothing.
     void OnPurchaseComplete(const Store::Product& product) override;
@@ -48,8 +60,6 @@ public:
 
     // Hides the panel two seconds after the sale that started it.
     Routine HideIt();
-
-    struct Row;
 
 private:
     void Start() override;

@@ -1,6 +1,7 @@
 #include "platform/engine/physics/contacts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "platform/engine/physics/collider_index.h"
@@ -42,7 +43,9 @@ void Contacts::EndAllOf(Collider& destroyed) {
         Contact* contact = Find(serials);
         if (!contact) continue;
         contact->touching = false;
-        Report(contact->sides[serials.first == destroyed.Serial() ? 1 : 0], &destroyed, false);
+        const bool older = serials.first == destroyed.Serial();
+        Report(contact->sides[older ? 1 : 0], &destroyed, false);
+        contact->sides[older ? 0 : 1].collider = nullptr;
     }
 }
 
@@ -77,7 +80,7 @@ void Contacts::Touch(Collider& older, Collider& younger) {
     if (Contact* known = Find(serials)) {
         known->touching = true;
     } else {
-        found_.push_back({serials, {Side{older}, Side{younger}}, true});
+        found_.push_back({serials, {Side{&older}, Side{&younger}}, true});
     }
 }
 
@@ -91,11 +94,11 @@ void Contacts::AddFound() {
         older.collider->partners_.push_back(contact.serials.second);
         younger.collider->partners_.push_back(contact.serials.first);
     }
-    const auto middle = static_cast<std::ptrdiff_t>(contacts_.size());
-    contacts_.insert(contacts_.end(), std::make_move_iterator(found_.begin()), std::make_move_iterator(found_.end()));
+    // Into a list kept from step to step: a crowd's contacts are too many to merge in a buffer taken every time.
+    merged_.clear();
+    std::ranges::merge(contacts_, found_, std::back_inserter(merged_), {}, &Contact::serials, &Contact::serials);
+    std::swap(contacts_, merged_);
     found_.clear();
-    std::inplace_merge(contacts_.begin(), contacts_.begin() + middle, contacts_.end(),
-                       [](const Contact& a, const Contact& b) { return a.serials < b.serials; });
 }
 
 void Contacts::EraseParted() {

@@ -18,7 +18,7 @@ private:
     using Serials = std::pair<std::uint64_t, std::uint64_t>;  // the older first
 
     struct Side {
-        Ref<Collider> collider;
+        Collider* collider = nullptr;  // null once destroyed
         bool entered = false;
     };
     struct Contact {
@@ -37,6 +37,7 @@ private:
     std::array<LayerMask, kLayerCount> ignored_;
     // In the order of their serials. Only `Step` adds and erases, and never while a handler runs.
     std::vector<Contact> contacts_;
-    std::vector<Contact> found_;  // the pairs that this step met for the first time
+    std::vector<Contact> found_;   // the pairs that this step met for the first time
+    std::vector<Contact> merged_;  // where they join the others
     std::vector<Collider*> changed_;
 };

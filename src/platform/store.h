@@ -40,7 +40,6 @@ void RemoveListener(const Listener& listener);
 
 // The catalogue, given again on every lobby: a later call takes the place of an earlier one.
 void Initialize(std::vector<Product> catalogue, Wording wording);
-const std::vector<Product>& Products();
 // Asks for the confirmation. A product outside the catalogue, or one asked for while another confirmation shows, fails
 // at once and shows nothing.
 void Purchase(const std::string& productId);

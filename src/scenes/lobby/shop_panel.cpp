@@ -1,5 +1,6 @@
 #include "scenes/lobby/shop_panel.h"
 
+#include "frontend/audio/master_source.h"
 #include "frontend/text/text_localiser_ui.h"
 #include "platform/backend_link.h"
 #include "platform/store.h"
@@ -135,6 +136,15 @@ private:
     }
 };
 
+// The gift's chime as the confirmation comes.
+class SaleChime : public Component {
+public:
+    Ref<AudioSource> source;
+
+private:
+    void OnEnable() override { source->PlayOneShot(AudioClip::Load("sounds/gift")); }
+};
+
 void AddConfirmation(GameObject& sheet, IAPStore& shop) {
     Image& back = AddPanel(sheet, "ShopConfirmation", "ui/panel_wood", Place::Centre({0, 60}, {520, 330}));
     GameObject& panel = back.gameObject();
@@ -143,6 +153,7 @@ void AddConfirmation(GameObject& sheet, IAPStore& shop) {
     shop.qtyShop =
         AddLabel(panel, "ShopConfirmationText", "", Place::Fill({24, 150, 24, 24}), Theme::kHeading.Sized(36));
     shop.particle = AddSparkBurst(panel, {0, 60}, Theme::kGold, 24);
+    panel.Add<SaleChime>().source = AddAudioSource(sheet);
     panel.SetActive(false);
     shop.panel = panel;
 }

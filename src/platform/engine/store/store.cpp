@@ -42,10 +42,6 @@ void Store::Initialize(std::vector<Product> catalogue, Wording wording) {
     service.wording = std::move(wording);
 }
 
-const std::vector<Store::Product>& Store::Products() {
-    return TheService().catalogue;
-}
-
 void Store::Purchase(const std::string& productId) {
     Service& service = TheService();
     const auto found = std::ranges::find(service.catalogue, productId, &Product::id);

@@ -17,6 +17,7 @@ public:
     virtual void UpdateLeaderboard(const DataNode& dataSnapshot_i) = 0;
     // The board does not exist yet.
     virtual void SetFirstScore() = 0;
+    virtual void ReadFailed() = 0;
 
 protected:
     ~LeaderboardPanel() = default;

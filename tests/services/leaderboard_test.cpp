@@ -88,7 +88,8 @@ TEST(Leaderboard, AFullBoardShowsItsBestAndLetsGoOfTheRestOnlyForAPlayerWhoBeats
             EXPECT_EQ(shown[myRank - 1], Text("#", myRank, " Tester victory : 20 defeat : 0 mine"));
         }
         std::vector<std::string> names;
-        for (const auto& [name, row] : ParseJson(Board(game, FullGroundLeaderboard)).Children()) names.push_back(name);
+        const DataNode board = ParseJson(Board(game, FullGroundLeaderboard));
+        for (const auto& [name, row] : board.Children()) names.push_back(name);
         EXPECT_THAT(names, ElementsAreArray(left)) << victories;
         EXPECT_EQ(BoardPanel(FullGroundLeaderboard).newPanelSizeY, FBleaderboard::kRowHeight * 26);
     }

@@ -35,7 +35,7 @@ void BuildRow(GameObject& row) {
 }
 
 GameObject& AddPage(GameObject& body, LeaderboardName board) {
-    GameObject& page = AddBox(body, "Page", Place::Fill({0, 156, 0, 0}));
+    GameObject& page = AddBox(body, "Page", Place::Fill({0, 132, 0, 0}));
     auto& panel = page.Add<FBleaderboard>();
     panel.leaderboardName = board;
     panel.prefabRankGO = {"Rank", BuildRow};

@@ -105,8 +105,13 @@ TEST(Leaderboard, AnAbsentBoardStartsWithThePlayersRowAndAFailedReadMayBeTriedAg
     EXPECT_THAT(ShownRows(FullGroundLeaderboard), ElementsAre());
 
     game.NetUp();
+    game.NetDelay(0.5);
     game.Tap("FullGroundLeaderboardTab");
-    game.Run(1);
+    // Put aside before the answer, which then finds no panel, it asks again.
+    game.Tap("HalfGroundLeaderboardTab");
+    ASSERT_TRUE(game.RunUntil([] { return ShownRows(HalfGroundLeaderboard).size() == 1; }, 20));
+    game.Tap("FullGroundLeaderboardTab");
+    EXPECT_TRUE(game.RunUntil([] { return !ShownRows(FullGroundLeaderboard).empty(); }, 5));
     EXPECT_THAT(ShownRows(FullGroundLeaderboard), ElementsAre("#1 Tester victory : 0 defeat : 0"));
     EXPECT_FALSE(game.Screen().Shows("Tap its tab to try again"));
     EXPECT_EQ(Board(game, FullGroundLeaderboard), R"({"Tester":{"country":"US","defeat":0,"victory":0}})");

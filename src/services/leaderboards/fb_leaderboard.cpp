@@ -29,14 +29,24 @@ void FBleaderboard::Start() {
 
 void FBleaderboard::GetLeaderboard() {
     if (scoreDisplayed || !PlayerDATA::playerData) return;
-    scoreDisplayed = true;
+    scoreDisplayed = awaiting_ = true;
     Say("loading_id");
     PlayerDATA::playerData->GetLeaderBoard(Name());
 }
 
 void FBleaderboard::ReadFailed() {
-    scoreDisplayed = false;
+    scoreDisplayed = awaiting_ = false;
     Say("boardUnreachable_id");
+}
+
+void FBleaderboard::OnDisable() {
+    if (awaiting_) scoreDisplayed = awaiting_ = false;
+}
+
+void FBleaderboard::Clear() {
+    awaiting_ = false;
+    currentRankLeaderboard.clear();
+    if (populateUnder) populateUnder->DestroyChildren();
 }
 
 std::pair<int, int> FBleaderboard::MyCounts() const {
@@ -48,6 +58,7 @@ std::pair<int, int> FBleaderboard::MyCounts() const {
 
 void FBleaderboard::UpdateLeaderboard(const DataNode& dataSnapshot_i) {
     Log::Info("FBleaderboard is analyzed");
+    Clear();
     numfOfPlayer = static_cast<int>(dataSnapshot_i.Children().size());
     ReadRows(dataSnapshot_i);
     const bool full = leaderboardName == LeaderboardName::FullGroundLeaderboard;
@@ -146,6 +157,7 @@ void FBleaderboard::FitContent() {
 }
 
 void FBleaderboard::SetFirstScore() {
+    Clear();
     const auto [victories, defeats] = MyCounts();
     if (leaderboardName == LeaderboardName::HalfGroundLeaderboard) {
         Log::Info("Fbleaderboard I'm the first to enter a score in Halboard!");

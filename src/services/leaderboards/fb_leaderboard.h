@@ -45,6 +45,10 @@ public:
 
 private:
     void Start() override;
+    // The answer cannot find a closed panel, so one closed while it waited asks again when it opens.
+    void OnDisable() override;
+    // What an earlier answer showed makes way.
+    void Clear();
 
     // The player's victories and defeats on this board.
     std::pair<int, int> MyCounts() const;
@@ -60,4 +64,6 @@ private:
     void MakeRow(const Struc_Leaderboard& row, int rank, bool tinted);
     void Say(const char* key);
     std::string Name() const { return NameOf(leaderboardName); }
+
+    bool awaiting_ = false;
 };

@@ -4,11 +4,12 @@
 #include "profile/cards/ennemy_data.h"
 #include "profile/cards/item_data.h"
 
-// One computer profile's results against the player, until a leaderboard takes them in.
+// One computer profile's results against the player, until the leaderboard of its ground takes them in.
 struct BotPlayTracker {
     std::string botName;
     int victories = 0;
     int defeat = 0;
+    bool halfGround = false;
 };
 
 // The panel of a database leaderboard, on the object that bears the board's name.

@@ -19,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::Field;
 using enum LeaderboardName;
 
 std::string Board(Driver& game, LeaderboardName board) {
@@ -39,7 +40,8 @@ std::string WithComputers(int count) {
 TEST(Leaderboard, ASmallBoardTakesWhatItCanReadAndTheComputersResults) {
     Game game({.profile = VeteranWith(R"({"victoryNumb": 12, "defeatNumb": 2})")});
     ASSERT_EQ(SignIn(game), "Lobby");
-    PlayerDATA::playerData->botTrackerList = {{"Pebble", 1, 2}, {"Acorn", 3, 0}, {"Pebble", 1, 0}};
+    PlayerDATA::playerData->botTrackerList = {
+        {"Pebble", 1, 2}, {"Acorn", 3, 0}, {"Twig", 5, 5, true}, {"", 1, 0}, {"Pebble", 1, 0}};
     // Entries are written field by field and by any device: what is not a count is 0 and spoils nothing else.
     BoardPanel(FullGroundLeaderboard).UpdateLeaderboard(ParseJson(R"({
         "<b>Elm</b>": {"victory": 12, "defeat": 1, "country": "FR"},
@@ -58,7 +60,8 @@ TEST(Leaderboard, ASmallBoardTakesWhatItCanReadAndTheComputersResults) {
     EXPECT_EQ(Board(game, FullGroundLeaderboard),
               R"({"Acorn":{"country":"US","defeat":0,"victory":3},"Pebble":{"country":"US","defeat":3,"victory":4},)"
               R"("Tester":{"country":"US","defeat":2,"victory":12}})");
-    EXPECT_TRUE(PlayerDATA::playerData->botTrackerList.empty());
+    // The half ground's result waits for its own board.
+    EXPECT_THAT(PlayerDATA::playerData->botTrackerList, ElementsAre(Field(&BotPlayTracker::botName, "Twig")));
 }
 
 TEST(Leaderboard, AFullBoardShowsItsBestAndLetsGoOfTheRestOnlyForAPlayerWhoBeatsOne) {

@@ -61,14 +61,14 @@ void FBleaderboard::UpdateLeaderboard(const DataNode& dataSnapshot_i) {
     Clear();
     numfOfPlayer = static_cast<int>(dataSnapshot_i.Children().size());
     ReadRows(dataSnapshot_i);
-    const bool full = leaderboardName == LeaderboardName::FullGroundLeaderboard;
+    const auto [victories, defeats] = MyCounts();
     if (numfOfPlayer < kRowsShown) {
         MergeBotResults();
-        if (MyCounts().first >= 1) {
+        if (victories >= 1) {
             MergeMyCounts();
-            PlayerDATA::UpdateLeaderboard(Name(), MyName(), MyCounts().first, MyCounts().second);
+            PlayerDATA::UpdateLeaderboard(Name(), MyName(), victories, defeats);
         }
-    } else if (full) {
+    } else if (leaderboardName == LeaderboardName::FullGroundLeaderboard) {
         MergeMyCounts();
     }
     SortRows();
@@ -78,7 +78,8 @@ void FBleaderboard::UpdateLeaderboard(const DataNode& dataSnapshot_i) {
         Prune();
     }
     FitContent();
-    PlayerDATA::playerData->botTrackerList.clear();
+    std::erase_if(PlayerDATA::playerData->botTrackerList,
+                  [this](const BotPlayTracker& result) { return IsOfThisGround(result); });
 }
 
 void FBleaderboard::ReadRows(const DataNode& board) {
@@ -88,8 +89,14 @@ void FBleaderboard::ReadRows(const DataNode& board) {
     }
 }
 
+bool FBleaderboard::IsOfThisGround(const BotPlayTracker& result) const {
+    return result.halfGround == (leaderboardName == LeaderboardName::HalfGroundLeaderboard);
+}
+
 void FBleaderboard::MergeBotResults() {
     for (const BotPlayTracker& result : PlayerDATA::playerData->botTrackerList) {
+        // A computer without a name has no row to go to.
+        if (!IsOfThisGround(result) || result.botName.empty()) continue;
         auto row = std::ranges::find(currentRankLeaderboard, result.botName, &Struc_Leaderboard::playerName);
         if (row == currentRankLeaderboard.end()) {
             PlayerDATA::UpdateLeaderboard(Name(), result.botName, result.victories, result.defeat);

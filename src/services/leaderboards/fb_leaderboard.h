@@ -12,8 +12,9 @@ struct Struc_Leaderboard {
     std::string country;  // empty for a row added here
 };
 
-// The panel of one of the game's own leaderboards. Asked once, it reads the board, takes in the player's counts and
-// the computer opponents' results, writes back what changed, keeps the board to its best rows and shows them.
+// The panel of one of the game's own leaderboards. Asked once, or again after a failed read, it reads the board, takes
+// in the player's counts and the computer opponents' results, writes back what changed, keeps the board to its best
+// rows and shows them.
 class FBleaderboard : public Component, public LeaderboardPanel {
 public:
     static constexpr int kRowsShown = 20;
@@ -45,7 +46,7 @@ public:
 
 private:
     void Start() override;
-    // The answer cannot find a closed panel, so one closed while it waited asks again when it opens.
+    // The answer cannot find a panel put aside, so one put aside while it waited asks again when it comes back.
     void OnDisable() override;
     // What an earlier answer showed makes way.
     void Clear();
@@ -53,6 +54,8 @@ private:
     // The player's victories and defeats on this board.
     std::pair<int, int> MyCounts() const;
     void ReadRows(const DataNode& board);
+    // A battle's result against the computer goes to the board of the battle's ground.
+    bool IsOfThisGround(const BotPlayTracker& result) const;
     void MergeBotResults();
     // Gives the player's counts to their rows, or a row of their own.
     void MergeMyCounts();

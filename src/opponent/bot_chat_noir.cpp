@@ -194,8 +194,10 @@ void BotChatNoir::InitSoloMode() {
 void BotChatNoir::BotStatsUpdater(const std::string& botName_i, bool botWin) {
     Log::Info("bot stats update . Win is ", botWin ? "True" : "False");
     auto& trackers = PlayerDATA::playerData->botTrackerList;
-    auto tracker = std::ranges::find(trackers, botName_i, &BotPlayTracker::botName);
-    if (tracker == trackers.end()) tracker = trackers.insert(tracker, {botName});
+    const bool half = groundType == GroundType::half;
+    auto tracker = std::ranges::find_if(
+        trackers, [&](const BotPlayTracker& held) { return held.botName == botName_i && held.halfGround == half; });
+    if (tracker == trackers.end()) tracker = trackers.insert(tracker, {.botName = botName_i, .halfGround = half});
     ++(botWin ? tracker->victories : tracker->defeat);
     Log::Info("bot ", botName_i, botWin ? " won. Updating stats" : "lost. Updating stats");
 }

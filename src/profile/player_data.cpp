@@ -93,8 +93,10 @@ Routine PlayerDATA::GetCurrentLeaderboard(std::string leaderBoard_i) {
     co_await Until(read);
     const GameObject* object = FindByName(leaderBoard_i);
     auto* panel = object ? object->Find<LeaderboardPanel>() : nullptr;
-    if (Failed(read) || !panel) co_return;
-    if (read.Result().Exists()) {
+    if (!panel) co_return;
+    if (Failed(read)) {
+        panel->ReadFailed();
+    } else if (read.Result().Exists()) {
         panel->UpdateLeaderboard(read.Result());
     } else {
         Log::Info("No leaderboard! Create a new one!");

@@ -4,11 +4,12 @@
 #include "profile/cards/ennemy_data.h"
 #include "profile/cards/item_data.h"
 
-// One computer profile's results against the player, until a leaderboard takes them in.
+// One computer profile's results against the player, until the leaderboard of its ground takes them in.
 struct BotPlayTracker {
     std::string botName;
     int victories = 0;
     int defeat = 0;
+    bool halfGround = false;
 };
 
 // The panel of a database leaderboard, on the object that bears the board's name.
@@ -17,6 +18,7 @@ public:
     virtual void UpdateLeaderboard(const DataNode& dataSnapshot_i) = 0;
     // The board does not exist yet.
     virtual void SetFirstScore() = 0;
+    virtual void ReadFailed() = 0;
 
 protected:
     ~LeaderboardPanel() = default;

@@ -112,8 +112,8 @@ TEST(Base, OnceABaseHasFallenArrivalsAreIgnoredAndTheEndingComesOnce) {
         const auto& trackers = PlayerDATA::playerData->botTrackerList;
         ASSERT_EQ(trackers.size(), with.trackers.size());
         for (std::size_t k = 0; k < trackers.size(); ++k) {
-            EXPECT_THAT(trackers[k],
-                        FieldsAre(with.trackers[k].botName, with.trackers[k].victories, with.trackers[k].defeat));
+            EXPECT_THAT(trackers[k], FieldsAre(with.trackers[k].botName, with.trackers[k].victories,
+                                               with.trackers[k].defeat, with.trackers[k].halfGround));
         }
         const auto events = StoredEvents(backend);
         for (const auto& [name, count] : with.events) EXPECT_EQ(CountOf(events, name), count) << name;

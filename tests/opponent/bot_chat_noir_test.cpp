@@ -54,7 +54,7 @@ TEST(BotChatNoir, EachWinOverAProfileCountsOnItsOneRecord) {
         game.Frames(2);
     }
     EXPECT_EQ(BotChatNoir::botChatNoir->gameObject().Name(), "Kept") << "it lasts from one battle to the next";
-    EXPECT_THAT(PlayerDATA::playerData->botTrackerList, ElementsAre(FieldsAre("Moss", 0, 2)));
+    EXPECT_THAT(PlayerDATA::playerData->botTrackerList, ElementsAre(FieldsAre("Moss", 0, 2, false)));
 }
 
 TEST(BotChatNoir, ProfilesAreReadAndCheckedFromTheBalanceFile) {

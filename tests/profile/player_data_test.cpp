@@ -16,9 +16,11 @@ using enum PlayerDATA::ValueKind;
 struct Board : Component, LeaderboardPanel {
     void UpdateLeaderboard(const DataNode& snapshot) override { rows = snapshot; }
     void SetFirstScore() override { ++firstScores; }
+    void ReadFailed() override { ++failures; }
 
     DataNode rows;
     int firstScores = 0;
+    int failures = 0;
 };
 
 TEST(PlayerData, WritesOnlyWellFormedPathsAndValues) {

@@ -12,6 +12,7 @@
 #include "profile/player_pref_save.h"
 #include "progression/rewards/currency.h"
 #include "services/game_services.h"
+#include "services/leaderboards/leaderboard_name.h"
 #include "services/war_achievement.h"
 
 namespace {
@@ -34,8 +35,9 @@ void Record(bool won, Rules rules = Rules::base) {
     if (!won) profile.givenUp = false;
     Pay(&PlayerDATA::soulQty, won ? kVictorySouls : kDefeatSouls);
     if (onTheBoard)
-        PlayerDATA::UpdateLeaderboard("FullGroundLeaderboard", Authentificate::authentificate->UserName,
-                                      profile.victoryNumb, profile.defeatNumb);
+        PlayerDATA::UpdateLeaderboard(NameOf(LeaderboardName::FullGroundLeaderboard),
+                                      Authentificate::authentificate->UserName, profile.victoryNumb,
+                                      profile.defeatNumb);
 }
 
 void Write(GameObject& panel, std::string_view label, const std::string& text) {

@@ -5,6 +5,7 @@
 #include "frontend/menus/ui_controller.h"
 #include "profile/account/player_google_id_auth.h"
 #include "profile/player_loader.h"
+#include "scenes/lobby/boards_dialog.h"
 #include "scenes/lobby/hearts_well.h"
 #include "scenes/widgets/dialog.h"
 
@@ -31,7 +32,10 @@ Label& AddCount(GameObject& column, const std::string& name, const std::string& 
     return AddLabel(row, name, "", Place::Right({-74, 2}, {100, 50}), Theme::kInk.Sized(34).Right());
 }
 
-void AddServiceButtons(GameObject& column) {
+void AddServiceButtons(GameObject& screen, GameObject& column) {
+    const BoardsDialog boards = AddBoardsDialog(screen);
+    AddButton(column, "ShowBoards", Localised("boards_id"), Place::Sized({590, 96}))
+        .onClick.Subscribe(&column, [boards] { boards.Open(LeaderboardName::FullGroundLeaderboard); });
     GameObject& row = AddRow(column, "Services", Place::Sized({590, 108}), 10);
     auto& controller = row.Add<UIController>();
     AddButton(row, "ShowAchievements", Localised("achievements_id"), Place::Sized({290, 96}), Tone::gold)
@@ -41,7 +45,7 @@ void AddServiceButtons(GameObject& column) {
 }
 
 GameObject& AddProfileDialog(GameObject& screen, PlayerLoader& loader) {
-    const Dialog dialog = AddDialog(screen, "Profile", Localised("profile_id"), {700, 850});
+    const Dialog dialog = AddDialog(screen, "Profile", Localised("profile_id"), {700, 960});
     dialog.AddCloseButton();
     GameObject& column = AddColumn(dialog.body, "Column", Place::Fill(), 8);
     AddPlayerName(column, Place::Sized({560, 96}), Theme::kInk.Sized(46).In(Theme::kOutline));
@@ -50,7 +54,7 @@ GameObject& AddProfileDialog(GameObject& screen, PlayerLoader& loader) {
     loader.victoryHalfTxt = AddCount(column, "victoriesHalf", "icons/swords");
     loader.defeatHalfTxt = AddCount(column, "defeatsHalf", "icons/shield_broken");
     loader.treeQtyTxt = AddCount(column, "treesInStock", "icons/tree");
-    AddServiceButtons(column);
+    AddServiceButtons(screen, column);
     loader.gameVersion = AddLabel(column, "GameVersion", "", Place::Sized({300, 36}), Theme::kInk.Sized(22));
     dialog.root.SetActive(false);
     return dialog.root;

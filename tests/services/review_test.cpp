@@ -145,12 +145,20 @@ TEST(CommunityNews, TheNewsOpensAtTheFirstLobbyAndEverySixthWithTheLatestFirst) 
     EXPECT_EQ(opened, (std::vector<int>{1, 7, 13}));
 }
 
-TEST(CommunityNews, WithoutNewsThePanelClosesAgain) {
-    Game game({.profile = VeteranWith()});
-    ASSERT_EQ(SignIn(game), "Lobby");
-    game.Run(0.5);
-    EXPECT_FALSE(NewsShows(game));
-    EXPECT_EQ(Preferences::GetInt("newsPath"), 5);
+// With none to tell, or none to be had offline, the panel that opened by itself closes again and blocks nothing.
+TEST(CommunityNews, WithoutNewsOrOfflineThePanelClosesAgain) {
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline);
+        const SharedBackend backend(ConfigWithNews());
+        Game game(offline ? GameOptions{.profile = VeteranWith(), .backend = &backend}
+                          : GameOptions{.profile = VeteranWith()});
+        ASSERT_EQ(SignIn(game), "Lobby");
+        if (offline) game.NetDown();
+        game.Load("Lobby");
+        game.Run(offline ? 20 : 0.5);
+        EXPECT_FALSE(NewsShows(game));
+        EXPECT_TRUE(game.Screen().FindControl("OpenProfile")) << "the lobby is free";
+    }
 }
 
 }  // namespace

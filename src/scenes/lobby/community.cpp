@@ -2,7 +2,6 @@
 
 #include "frontend/menus/menu_nav.h"
 #include "frontend/menus/ui_controller.h"
-#include "frontend/text/text_localiser_ui.h"
 #include "platform/database.h"
 #include "scenes/widgets/dialog.h"
 #include "services/review/community_news.h"
@@ -44,33 +43,30 @@ void AddInvitation(GameObject& page, GoogReview& review) {
     rate.onClick.Subscribe(&review, &GoogReview::closeReview);
 }
 
-// Reads the news each time the panel opens. While they load the panel lets the pointer through, and with none to tell
-// it closes again.
+// Reads the news each time the panel opens, which it does by itself, unasked: so it shows nothing until they have come,
+// and with none to tell, or none to be had (the player is offline), it closes again.
 class NewsBoard : public Component {
 public:
     Ref<GameObject> list;
-    Ref<Label> status;
+    Ref<GameObject> sheet;
     Ref<Image> shade;
 
 private:
     void OnEnable() override {
-        Say("newsLoading_id");
-        shade->raycastTarget = false;
+        Shown(false);
         for (const Ref<GameObject>& item : items_) Destroy(*item);
         items_.clear();
         Database::Read({"news"}).Then(this, [this](const Task<DataNode>& read) {
-            shade->raycastTarget = true;
-            if (read.Failed()) return Say("newsFailed_id");
+            if (read.Failed() || read.Result().Children().empty()) return gameObject().SetActive(false);
+            Shown(true);
             const DataNode& news = read.Result();
-            if (news.Children().empty()) return gameObject().SetActive(false);
-            status->gameObject().SetActive(false);
             // The latest first, the keys being in the order they were written.
             for (auto item = news.Children().rbegin(); item != news.Children().rend(); ++item) Show(item->second);
         });
     }
-    void Say(const char* key) {
-        status->gameObject().SetActive(true);
-        status->text = TextLocaliserUI::TranslateDynamically(key);
+    void Shown(bool shown) {
+        sheet->SetActive(shown);
+        shade->SetEnabled(shown);
     }
     void Show(const DataNode& item) {
         GameObject& row = AddPanel(*list, "NewsItem", "ui/row", Place::Sized({600, 180})).gameObject();
@@ -115,7 +111,7 @@ GameObject& AddCommunityNews(GameObject& screen) {
     GameObject& list = AddScrollList(dialog.body, "NewsList", Place::Fill(), 12);
     auto& board = dialog.root.Add<NewsBoard>();
     board.list = list;
-    board.status = AddLabel(list, "NewsStatus", "", Place::Sized({600, 120}), Theme::kInk.Sized(28));
+    board.sheet = dialog.sheet;
     board.shade = dialog.root.Get<Image>();
     dialog.root.SetActive(false);
 

@@ -40,8 +40,9 @@ GameObject& AddPage(GameObject& body, LeaderboardName board) {
     panel.leaderboardName = board;
     panel.prefabRankGO = {"Rank", BuildRow};
     GameObject& rows = AddScrollList(page, "Rows", Place::Fill(), 8);
-    // The panel gives the list its height.
+    // The panel gives the list its height; the rows stand from its top.
     rows.Get<LayoutGroup>()->fitHeight = false;
+    rows.Get<LayoutGroup>()->alignment = {0.5f, 1};
     panel.populateUnder = rows;
     Label& status = AddLabel(page, "Status", "", Place::Centre({0, -50}, {520, 160}), Theme::kInk.Sized(32));
     AddIcon(status.gameObject(), "Icon", "icons/podium", Place::Top({0, 120}, {200, 200}));

@@ -56,7 +56,24 @@ std::string AccessRules::ObjectionOnBoard(const wire::Write& write) const {
     if (path.size() == 2 && !value.Exists()) return IsAmongBest(path[0], name) ? "that row is among the best" : "";
     if (name != player_.name && !config_.computerNames.contains(name)) return "that row is another player's";
     const bool wellFormed = path.size() == 2 ? IsWholeRow(value) : path.size() == 3 && IsField(path[2], value);
-    return wellFormed ? "" : "a row holds a country and the counts of victories and defeats";
+    if (!wellFormed) return "a row holds a country and the counts of victories and defeats";
+    if (name == player_.name) return "";
+    return GrowsByBattles(path[0], name, path.size() == 2 ? value : DataNode(DataNode::Entries{{path[2], value}}))
+               ? ""
+               : "a computer's counts never fall, and rise only by the battles of a visit";
+}
+
+// Every player writes the computer's rows, with the results of the battles since the board was last read; so none may
+// make a row fall, or jump over the rows of real players at once.
+bool AccessRules::GrowsByBattles(const std::string& board, const std::string& name, const DataNode& counts) const {
+    constexpr std::int64_t kMostBattlesAWrite = 100;
+    const DataNode stored = store_.LoadCollection(board)[name];
+    return std::ranges::all_of(counts.Children(), [&](const auto& field) {
+        const auto& [key, count] = field;
+        if (key != "victory" && key != "defeat") return true;
+        const std::int64_t rise = count.AsLong().value_or(0) - stored[key].AsLong().value_or(0);
+        return rise >= 0 && rise <= kMostBattlesAWrite;
+    });
 }
 
 bool AccessRules::IsWholeRow(const DataNode& row) {

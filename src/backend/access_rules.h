@@ -23,6 +23,7 @@ private:
     bool IsOwnNode(const DataPath& path) const;
     std::string ObjectionOnBoard(const wire::Write& write) const;
     bool IsAmongBest(const std::string& board, const std::string& name) const;
+    bool GrowsByBattles(const std::string& board, const std::string& name, const DataNode& counts) const;
 
     const BackendConfig& config_;
     Store& store_;

@@ -123,6 +123,13 @@ TEST_F(SessionTest, TheRulesDropEachForbiddenWriteAlone) {
                     {{"Board", name, "defeat"}, one}});
         EXPECT_EQ(backend.tree.Read({"Board", name}), Row(1, 1));
     }
+    // The computer's row, which every player writes, never falls nor leaps over the others.
+    for (const auto& [row, reason] : {std::pair{Row(0, 1), "never fall"}, {Row(INT32_MAX, 1), "never fall"}}) {
+        EXPECT_THAT(ann.Commit({{{"Board", "Robot"}, row}}), testing::ElementsAre(HasSubstr(reason)));
+        EXPECT_EQ(backend.tree.Read({"Board", "Robot"}), Row(1, 1));
+    }
+    EXPECT_THAT(ann.Commit({{{"Board", "Robot"}, Row(40, 3)}}), testing::ElementsAre(""));
+    EXPECT_THAT(ann.Commit({{{"Board", "Ann"}, Row(INT32_MAX, 0)}}), testing::ElementsAre("")) << "one's own row";
 }
 
 TEST_F(SessionTest, OnlyRowsOutsideTheBestTwentyCanBeDeleted) {

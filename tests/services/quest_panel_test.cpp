@@ -4,6 +4,7 @@
 #include "platform/ui.h"
 #include "profile/player_data.h"
 #include "services/game_services.h"
+#include "services/quests/achievement_listener.h"
 #include "support/service_records.h"
 #include "support/sign_in.h"
 
@@ -128,7 +129,9 @@ TEST_F(QuestPanel, TheRedDotShinesUntilTheLastRewardIsTakenAndEachIsPaidOnce) {
     EXPECT_TRUE(RedDot()) << "a new hope waits";
 
     game->Tap("OpenQuests");
-    game->Tap("ClaimfirstVictory");
+    EXPECT_FALSE(game->Screen().FindControl("ClaimfirstVictory")) << "a claimed row's button is done at once";
+    game->engine.MakeCurrent();
+    FindByName("firstVictoryRow")->Get<VorlanthAchievementListener>()->GetReward();
     game->Run(0.5);
     EXPECT_FALSE(game->Screen().FindControl("OpenChest")) << "a second claim opens nothing";
     game->Tap("CloseQuests");

@@ -56,11 +56,13 @@ private:
         Shown(false);
         for (const Ref<GameObject>& item : items_) Destroy(*item);
         items_.clear();
-        Database::Read({"news"}).Then(this, [this](const Task<DataNode>& read) {
+        // Only the answer to the last opening counts.
+        Database::Read({"news"}).Then(this, [this, asked = ++reads_](const Task<DataNode>& read) {
+            if (asked != reads_) return;
             if (read.Failed() || read.Result().Children().empty()) return gameObject().SetActive(false);
             Shown(true);
             const DataNode& news = read.Result();
-            // The latest first, the keys being in the order they were written.
+            // The last key first: the operator's keys, which come in their sorted order, say which is newer.
             for (auto item = news.Children().rbegin(); item != news.Children().rend(); ++item) Show(item->second);
         });
     }
@@ -79,6 +81,7 @@ private:
     }
 
     std::vector<Ref<GameObject>> items_;
+    int reads_ = 0;
 };
 
 }  // namespace

@@ -45,6 +45,7 @@ void FBleaderboard::OnDisable() {
 
 void FBleaderboard::Clear() {
     awaiting_ = false;
+    myScorefound = canRank = false;  // of the read before
     currentRankLeaderboard.clear();
     if (populateUnder) populateUnder->DestroyChildren();
 }

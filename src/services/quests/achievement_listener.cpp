@@ -101,6 +101,7 @@ void VorlanthAchievementListener::GetReward() {
     PlayerPrefSave::SaveIntPref(rewardName, 1);
     Log::Info("Giving the player a reward");
     SayState("questFinished_id", plainColor_);
+    if (buttonGet) buttonGet->interactable = false;  // as a finished row is at the next start
     finish = true;
     AskForRecount();
 

@@ -2,6 +2,7 @@
 
 #include "support/boards.h"
 #include "support/scripted_player.h"
+#include "support/server_process.h"
 #include "support/sign_in.h"
 
 // Two players of one backend, one of whom has just lost to the computer, find each other and the computer on the
@@ -50,6 +51,47 @@ TEST(BoardsJourney, TwoPlayersOfOneBackendSeeEachOthersRowsAndTheComputers) {
     EXPECT_THAT(ShownRows(FullGroundLeaderboard),
                 ElementsAre("#1 Ash victory : 5 defeat : 1 mine", "#2 Birch victory : 3 defeat : 1",
                             "#3 " + computer + " victory : 1 defeat : 0"));
+}
+
+// The same on a server process: two accounts, each with a victory or two, find each other's rows; a board is read
+// once a lobby, so the first finds the second's at its next.
+TEST(BoardsJourney, TwoAccountsOnAServerSeeEachOthersRows) {
+    const ServerProcess server;
+    const TemporaryFolder ashDevice, birchDevice;
+    // A first launch stores the story as won and the victories; the next opens on the lobby.
+    const auto enter = [&server](const std::string& name, int victories, const TemporaryFolder& device) {
+        const GameOptions options{.dataDir = device.Path(), .name = name, .server = server.Address()};
+        {
+            Game first(options);
+            std::ignore = SignIn(first);
+            first.Put("Story", R"({"GrowSeed": true, "lvl1": true, "lvl2": true, "lvl3": true})");
+            first.Put("victoryNumb", std::to_string(victories));
+        }
+        auto game = std::make_unique<Game>(options);
+        EXPECT_EQ(SignIn(*game), "Lobby") << name;
+        return game;
+    };
+    const auto rows = [](Game& game, std::size_t count) {
+        std::ignore = game.RunUntil(
+            [&] {
+                game.engine.MakeCurrent();
+                return ShownRows(FullGroundLeaderboard).size() == count;
+            },
+            10);
+        game.engine.MakeCurrent();
+        return ShownRows(FullGroundLeaderboard);
+    };
+    const std::unique_ptr<Game> ash = enter("Ash", 1, ashDevice);
+    OpenBoards(*ash);
+    EXPECT_THAT(rows(*ash, 1), ElementsAre("#1 Ash victory : 1 defeat : 0")) << "the first row of a new board";
+    const std::unique_ptr<Game> birch = enter("Birch", 2, birchDevice);
+    OpenBoards(*birch);
+    EXPECT_THAT(rows(*birch, 2), ElementsAre("#1 Birch victory : 2 defeat : 0 mine", "#2 Ash victory : 1 defeat : 0"));
+    ash->Load("Lobby");
+    ASSERT_TRUE(ash->UntilScene("Lobby", 10));
+    ash->Run(1);
+    OpenBoards(*ash);
+    EXPECT_THAT(rows(*ash, 2), ElementsAre("#1 Birch victory : 2 defeat : 0", "#2 Ash victory : 1 defeat : 0 mine"));
 }
 
 }  // namespace

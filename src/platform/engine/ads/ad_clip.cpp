@@ -3,45 +3,25 @@
 #include <cmath>
 
 #include "platform/audio.h"
+#include "platform/engine/ui/overlay.h"
 #include "platform/skeleton.h"
 #include "platform/text_format.h"
 
 namespace {
 
+using overlay::AddBox;
+using overlay::AddFill;
+
 constexpr int kOverEverything = 900;
 constexpr Color kNightForest = Color::Hex(0x0c1a10);
-constexpr Color kCream = Color::Hex(0xfff6d8);
-constexpr Color kOutline = Color::Hex(0x1d2419);
 constexpr float kCorner = 86;  // from the top corners to the centres of the countdown and of the skip button
 constexpr Vec2 kRingSize{120, 120};
 constexpr Vec2 kSkipSize{170, 100};
 
-GameObject& AddBox(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject& box = parent.AddChild(name);
-    auto& rect = box.Add<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return box;
-}
-
-GameObject& AddFill(GameObject& parent, const char* name) {
-    GameObject& box = parent.AddChild(name);
-    auto& rect = box.Add<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return box;
-}
-
 }  // namespace
 
 void AdClip::Open(std::function<void(Ads::ShowResult)> onEnd) {
-    GameObject& root = GameObject::Create("AdvertisementClip");
-    root.KeepAcrossScenes();
-    auto& canvas = root.Add<Canvas>();
-    canvas.sortingOrder = kOverEverything;
-    canvas.FitToScreen();
-    auto& clip = root.Add<AdClip>();
+    auto& clip = overlay::Open<AdClip>("AdvertisementClip", kOverEverything);
     clip.onEnd_ = std::move(onEnd);
     clip.Build();
 }
@@ -58,11 +38,8 @@ void AdClip::Build() {
     ring_ = ring.Add<Image>(Sprite::Load("ads/countdown_ring"));
     ring_->fill = Image::Fill::clockwise;
     ring_->raycastTarget = false;
-    auto& number = AddFill(dial, "AdSeconds").Add<Label>();
+    Label& number = overlay::Outlined(AddFill(dial, "AdSeconds").Add<Label>());
     number.style.fontSize = 50;
-    number.color = kCream;
-    number.outlineColor = kOutline;
-    number.outlineWidth = 0.11f;
     countdown_ = number;
     ShowLeft();
 

@@ -1,23 +1,16 @@
 #include "platform/engine/store/purchase_dialog.h"
 
+#include "platform/engine/ui/overlay.h"
+
 namespace {
+
+using overlay::AddBox;
 
 constexpr int kOverEverything = 890;  // under an advertisement, over the game
 constexpr Color kShade = Color::Hex(0x0a140c).WithAlpha(0.75f);
-constexpr Color kCream = Color::Hex(0xfff6d8);
 constexpr Color kWood = Color::Hex(0x5b3b24);
-constexpr Color kOutline = Color::Hex(0x1d2419);
 constexpr Vec2 kSheetSize{600, 470};
 constexpr Vec2 kButtonSize{230, 96};
-
-GameObject& AddBox(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject& box = parent.AddChild(name);
-    auto& rect = box.Add<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return box;
-}
 
 Label& AddText(GameObject& parent, const char* name, const std::string& text, Vec2 position, Vec2 size, float fontSize,
                Color color) {
@@ -31,9 +24,7 @@ Label& AddText(GameObject& parent, const char* name, const std::string& text, Ve
 Button& AddChoice(GameObject& parent, const char* name, const char* sprite, const std::string& text, float x) {
     GameObject& box = AddBox(parent, name, {0.5f, 0}, {x, 90}, kButtonSize);
     box.Add<Image>(Sprite::Load(sprite));
-    Label& words = AddText(box, "Words", text, {0, 4}, kButtonSize - Vec2{24, 16}, 34, kCream);
-    words.outlineColor = kOutline;
-    words.outlineWidth = 0.11f;
+    overlay::Outlined(AddText(box, "Words", text, {0, 4}, kButtonSize - Vec2{24, 16}, 34, kWood));
     return box.Add<Button>();
 }
 
@@ -41,28 +32,19 @@ Button& AddChoice(GameObject& parent, const char* name, const char* sprite, cons
 
 void PurchaseDialog::Open(const Store::Product& product, const Store::Wording& wording,
                           std::function<void(bool)> onAnswer) {
-    GameObject& root = GameObject::Create("PurchaseConfirmation");
-    root.KeepAcrossScenes();
-    auto& canvas = root.Add<Canvas>();
-    canvas.sortingOrder = kOverEverything;
-    canvas.FitToScreen();
-    auto& dialog = root.Add<PurchaseDialog>();
+    auto& dialog = overlay::Open<PurchaseDialog>("PurchaseConfirmation", kOverEverything);
     dialog.onAnswer_ = std::move(onAnswer);
     dialog.Build(product, wording);
 }
 
 void PurchaseDialog::Build(const Store::Product& product, const Store::Wording& wording) {
     GameObject& root = gameObject();
-    GameObject& shade = AddBox(root, "PurchaseShade", {0.5f, 0.5f}, {}, {});
-    shade.RectOrNull()->SetAnchors({0, 0}, {1, 1});
-    shade.Add<Image>().color = kShade;  // also keeps the pointer from the game
+    overlay::AddFill(root, "PurchaseShade").Add<Image>().color = kShade;  // also keeps the pointer from the game
 
     GameObject& sheet = AddBox(root, "PurchaseSheet", {0.5f, 0.5f}, {}, kSheetSize);
     sheet.Add<Image>(Sprite::Load("ui/panel_parchment"));
     AddText(sheet, "PurchaseQuestion", wording.question, {0, 165}, {520, 60}, 34, kWood);
-    Label& title = AddText(sheet, "PurchaseProduct", product.title, {0, 80}, {540, 110}, 38, kCream);
-    title.outlineColor = kOutline;
-    title.outlineWidth = 0.11f;
+    overlay::Outlined(AddText(sheet, "PurchaseProduct", product.title, {0, 80}, {540, 110}, 38, kWood));
     AddText(sheet, "PurchaseNoMoney", wording.noMoney, {0, -28}, {520, 90}, 28, kWood);
     AddChoice(sheet, "CancelPurchase", "ui/button_red", wording.cancel, -135).onClick.Subscribe(this, [this] {
         Answer(false);

@@ -5,6 +5,7 @@
 #include "scenes/balance/quest_table.h"
 #include "services/game_services.h"
 #include "services/war_achievement.h"
+#include "support/guide.h"
 #include "support/scripted_player.h"
 #include "support/service_records.h"
 #include "support/sign_in.h"
@@ -132,11 +133,7 @@ TEST(QuestJourney, AQuestCompletedInOneRunIsClaimedAfterARelaunch) {
     ASSERT_TRUE(game.UntilText("UNLOCKED!", 1));
     game.Tap("ClaimfirstVictory");
     ASSERT_TRUE(game.UntilControl("OpenChest", 1));
-    while (!game.Screen().FindControl("QuestChestfirstVictoryContinue")) {
-        game.Tap("OpenChest");
-        game.Run(1);
-    }
-    game.Tap("QuestChestfirstVictoryContinue");
+    EmptyTheChest(game, "QuestChestfirstVictoryContinue");
     game.engine.MakeCurrent();
     EXPECT_EQ(PlayerDATA::playerData->soulQty, souls + reward);
     EXPECT_EQ(game.Db("soulQty").AsInt(), souls + reward);

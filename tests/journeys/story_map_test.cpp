@@ -49,11 +49,7 @@ TEST(StoryMapJourney, ALevelPickedOnTheMapIsReplayedAndKeptForThatLevel) {
     ASSERT_TRUE(game.UntilControl("Continue", kWalkAndFade));
     game.Tap("Continue");
     ASSERT_TRUE(game.UntilControl("OpenChest", 3));
-    while (!game.Screen().FindControl("StoryChestContinue")) {
-        game.Tap("OpenChest");
-        game.Run(1);
-    }
-    game.Tap("StoryChestContinue");
+    EmptyTheChest(game, "StoryChestContinue");
     ASSERT_TRUE(game.UntilScene("WorldMap", 5)) << "a level picked on the map leads back to it";
     game.Run(2.5);
 

@@ -118,13 +118,7 @@ TEST(BotController, TheStoryGoesFromTheWavesToTheComputerAndOnToTheLobby) {
         game.engine.MakeCurrent();
         FindByType<Victory>()->ShowVictory(true);  // as the end of the level does
         ASSERT_TRUE(game.UntilControl("Continue", 6));
-        game.Tap("Continue");
-        for (int tap = 0; tap < 10 && !game.Screen().FindControl("StoryChestContinue"); ++tap) {
-            game.Tap("OpenChest");
-            game.Run(0.5);
-        }
-        game.Tap("StoryChestContinue");  // the level's chest leads on
-        game.Frames(3);
+        TakeTheChest(game);  // the level's chest leads on
     }
     EXPECT_TRUE(game.UntilScene("Lobby", 2));
     EXPECT_TRUE(game.Db("Story/lvl3").AsBool().value_or(false));

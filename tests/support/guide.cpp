@@ -59,10 +59,15 @@ void SkipTheGuide(Driver& game) {
 
 void TakeTheChest(Driver& game) {
     game.Tap("Continue");
-    for (int tap = 0; tap < 10 && !game.Screen().FindControl("StoryChestContinue"); ++tap) {
+    EmptyTheChest(game, "StoryChestContinue");
+}
+
+void EmptyTheChest(Driver& game, std::string_view continueControl) {
+    constexpr int kMostTaps = 10;
+    for (int tap = 0; tap < kMostTaps && !game.Screen().FindControl(continueControl); ++tap) {
         if (game.Screen().FindControl("OpenChest")) game.Tap("OpenChest");
         game.Run(0.5);
     }
-    game.Tap("StoryChestContinue");
+    game.Tap(continueControl);
     game.Frames(3);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "support/battle.h"
 
@@ -39,3 +40,5 @@ private:
 void SkipTheGuide(Driver& game);
 // Continues from a won story level through its chest.
 void TakeTheChest(Driver& game);
+// Taps an open chest until its last gift is out, then goes on with that control.
+void EmptyTheChest(Driver& game, std::string_view continueControl);

@@ -2,10 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "support/stage.h"
+#include "support/asset_faults.h"
 
 namespace {
 
@@ -30,11 +29,9 @@ TEST(CardSet, AFaultInACardNamesItsFileAndItsPlace) {
         {"wardens.json", "/damageByArmor/Stone", json::object(), "Arrow"},
     };
     for (const auto& [file, place, value, naming] : faults) {
-        json cards = json::parse(std::ifstream(InstalledAssets() / "balance" / file));
-        cards[json::json_pointer(place)] = value;
-        Stage stage;
-        stage.WriteAsset("balance/" + file, cards.dump());
-        EXPECT_THAT(ErrorOf([] { CardSet::Get(); }), testing::AllOf(HasSubstr(file), HasSubstr(naming))) << place;
+        EXPECT_THAT(ErrorOfChanged(std::string("balance/") + file, {{place, value}}, [] { CardSet::Get(); }),
+                    testing::AllOf(HasSubstr(file), HasSubstr(naming)))
+            << place;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/asset_faults.h"
 #include "support/stage.h"
 
 namespace {
@@ -14,10 +15,6 @@ using testing::HasSubstr;
 
 constexpr int kVictorySouls = 400;
 constexpr float kFewMinutes = 5.f / 60;
-
-json Shipped() {
-    return json::parse(std::ifstream(InstalledAssets() / "balance/growth.json"));
-}
 
 TEST(GrowthTable, AFaultNamesItsPlaceAndWhyNoOneCouldPlayPastIt) {
     struct Fault {
@@ -42,11 +39,8 @@ TEST(GrowthTable, AFaultNamesItsPlaceAndWhyNoOneCouldPlayPastIt) {
         {{{"/trees/oakTree", json::array()}}, "names nothing known"},
     };
     for (const auto& [changes, naming] : faults) {
-        json table = Shipped();
-        for (const auto& [place, value] : changes) table[json::json_pointer(place)] = value;
-        Stage stage;
-        stage.WriteAsset("balance/growth.json", table.dump());
-        EXPECT_THAT(ErrorOf([] { GrowthTable::Get(); }), testing::AllOf(HasSubstr("growth.json"), HasSubstr(naming)))
+        EXPECT_THAT(ErrorOfChanged("balance/growth.json", {changes.begin(), changes.end()}, [] { GrowthTable::Get(); }),
+                    testing::AllOf(HasSubstr("growth.json"), HasSubstr(naming)))
             << changes.front().first;
     }
 }

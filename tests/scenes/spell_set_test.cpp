@@ -2,10 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "support/stage.h"
+#include "support/asset_faults.h"
 
 namespace {
 
@@ -25,11 +24,8 @@ TEST(SpellSet, AFaultInASpellNamesTheFileAndThePlace) {
         {"/NaturesBlessing", nullptr, "NaturesBlessing"},
     };
     for (const auto& [place, value, naming] : faults) {
-        json spells = json::parse(std::ifstream(InstalledAssets() / "balance" / "spells.json"));
-        spells[json::json_pointer(place)] = value;
-        Stage stage;
-        stage.WriteAsset("balance/spells.json", spells.dump());
-        EXPECT_THAT(ErrorOf([] { SpellSet::Get(); }), testing::AllOf(HasSubstr("spells.json"), HasSubstr(naming)))
+        EXPECT_THAT(ErrorOfChanged("balance/spells.json", {{place, value}}, [] { SpellSet::Get(); }),
+                    testing::AllOf(HasSubstr("spells.json"), HasSubstr(naming)))
             << place;
     }
 }

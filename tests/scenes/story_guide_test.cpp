@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/asset_faults.h"
 #include "support/stage.h"
 
 namespace {
@@ -35,13 +35,9 @@ TEST(StoryGuide, AFaultInAScriptNamesTheFileAndThePlace) {
         {"/halfLevels/0/1/say", "noSuchKey_id", "halfLevels/0/1/say: is no key"},
         {"/halfLevels/3", json::array(), "halfLevels/3: is a level that the story does not have"},
     };
-    const json shipped = json::parse(std::ifstream(InstalledAssets() / "story/guide.json"));
     for (const auto& [place, value, naming] : faults) {
-        json script = shipped;
-        script[json::json_pointer(place)] = value;
-        Stage stage;
-        stage.WriteAsset("story/guide.json", script.dump());
-        EXPECT_THAT(ErrorOf([] { StoryGuide::Get(); }), testing::AllOf(HasSubstr("guide.json"), HasSubstr(naming)))
+        EXPECT_THAT(ErrorOfChanged("story/guide.json", {{place, value}}, [] { StoryGuide::Get(); }),
+                    testing::AllOf(HasSubstr("guide.json"), HasSubstr(naming)))
             << place;
     }
 }

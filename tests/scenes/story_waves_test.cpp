@@ -2,10 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "support/stage.h"
+#include "support/asset_faults.h"
 
 namespace {
 
@@ -35,13 +34,8 @@ TEST(StoryWaves, AFaultInALevelNamesTheFileAndThePlace) {
          {{"lives", 20}, {"startSparthen", 20}, {"rival", "leaf"}, {"rivalSparthen", 14}},
          "halfLevels: holds more levels than the series has"},
     };
-    const json shipped = json::parse(std::ifstream(InstalledAssets() / "balance/story_waves.json"));
     for (const auto& [place, value, naming] : faults) {
-        json levels = shipped;
-        levels[json::json_pointer(place)] = value;
-        Stage stage;
-        stage.WriteAsset("balance/story_waves.json", levels.dump());
-        EXPECT_THAT(ErrorOf([] { StoryWaves::Get(); }),
+        EXPECT_THAT(ErrorOfChanged("balance/story_waves.json", {{place, value}}, [] { StoryWaves::Get(); }),
                     testing::AllOf(HasSubstr("story_waves.json"), HasSubstr(naming)))
             << place;
     }

@@ -65,11 +65,12 @@ public:
     Place up;
 
 private:
+    void Start() override { eye_ = FindByType<WatchEnnemyBase>(); }
     void Update() override {
-        const Ref<WatchEnnemyBase> eye = FindByType<WatchEnnemyBase>();
-        const bool down = UIclose::TreePanelOpen() || (eye && eye->watchingEnnemy);
+        const bool down = UIclose::TreePanelOpen() || (eye_ && eye_->watchingEnnemy);
         if (std::exchange(down_, down) != down) (down ? kBubbleAboveTheCards : up).ApplyTo(gameObject());
     }
+    Ref<WatchEnnemyBase> eye_;
     bool down_ = false;
 };
 

@@ -8,11 +8,12 @@ namespace {
 
 using testing::HasSubstr;
 
-void ExpectOneLineFailure(const std::string& command, const std::string& naming) {
+std::string ExpectOneLineFailure(const std::string& command, const std::string& naming) {
     const Outcome outcome = RunProgram(command);
     EXPECT_GT(outcome.status, 0) << command;
     EXPECT_THAT(outcome.output, HasSubstr(naming));
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    return outcome.output;
 }
 
 TEST(Programs, BadStartEndsWithOneLineThatNamesTheCause) {
@@ -30,6 +31,15 @@ TEST(Programs, BadStartEndsWithOneLineThatNamesTheCause) {
     ExpectOneLineFailure(server + " --listen 7457", "--listen");
     ExpectOneLineFailure(server + " --listen 127.0.0.1:0 --config none.json", "none.json");
     ExpectOneLineFailure(server + " --listen 127.0.0.1:0 --certificate none.pem", "none.pem");
+    const std::string badDatabase = "VERDANQUILL_DATABASE=nowhere " + server + " --listen 127.0.0.1:0";
+    ExpectOneLineFailure(badDatabase, "postgresql://");
+    // The option wins over the variable, and the password is never shown.
+    for (const auto& [url, cause] : {std::pair{"postgresql://ann:hunter2@127.0.0.1:1/x", "port 1"},
+                                     {"postgresql://ann:hunter2%@127.0.0.1/x", "percent"},
+                                     {"postgresql://ann:hunter2@[::1/x", "IPv6"}}) {
+        EXPECT_THAT(ExpectOneLineFailure(Text(badDatabase, " --database '", url, "'"), cause),
+                    testing::Not(HasSubstr("hunter2")));
+    }
     ExpectOneLineFailure("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + path +
                              " ./verdanquill --data-dir " + path,
                          "no display");

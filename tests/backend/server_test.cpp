@@ -14,7 +14,9 @@
 #include "support/room_guest.h"
 #include "support/server_process.h"
 #include "support/stage.h"
+#include "support/test_database.h"
 #include "wire/codec.h"
+#include "wire/data_json.h"
 #include "wire/secrets.h"
 #include "wire/tls/certificate.h"
 
@@ -167,6 +169,36 @@ TEST(Server, AChangedCertificateIsRefusedUnlessAnAuthorityVouchesForIt) {
     restartWith({});
     EXPECT_TRUE(Meets(byName, Trouble::untrusted));
     byNumber.Put("n", "1");
+}
+
+TEST(Server, ServersOnOneDatabaseHearEachOthersWritesAndKeepWhatEitherAcknowledged) {
+    TestDatabase::Require();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const TestDatabase database;
+    ServerProcess near({"--database", database.Address()}), far({"--database", database.Address()});
+    Client ann({.name = "Ann", .server = near.Address()}), bob({.name = "Bob", .server = far.Address()});
+    ann.SignIn();
+    bob.SignIn();
+    const Object owner;
+    std::vector<std::string> heard;
+    const DataPath victories{"FullGroundLeaderboard", "Ann", "victory"};
+    Database::Listen(victories, &owner, [&](const DataNode& value) { heard.push_back(ToJson(value)); });
+    EXPECT_TRUE(bob.RunUntil([&] { return !heard.empty(); }, 10));
+    const auto win = [&](int count) {
+        ann.engine.MakeCurrent();
+        const auto row = ParseJson(Text(R"({"country": "FR", "defeat": 0, "victory": )", count, '}'));
+        EXPECT_FALSE(ann.Await(Database::Write({"FullGroundLeaderboard", "Ann"}, row)).Failed());
+    };
+    win(1);
+    EXPECT_TRUE(RunTogetherUntil(
+        {&ann, &bob}, [&] { return heard.size() == 2; }, 10));
+    win(2);
+    near.Stop(SIGKILL);
+    bob.engine.MakeCurrent();
+    EXPECT_EQ(bob.Await(Database::Read(victories)).Result(), Number(2));
+    EXPECT_TRUE(bob.RunUntil([&] { return heard.size() == 3; }, 10));
+    EXPECT_THAT(heard, testing::ElementsAre("null", "1", "2"));
+    EXPECT_EQ(far.Stop(), 0) << far.Output();
 }
 
 TEST(Server, ACertificateThatIsNeitherVouchedForNorSelfMadeIsNotPinned) {

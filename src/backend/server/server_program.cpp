@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "backend/server/tls_server.h"
-#include "backend/store/sqlite_store.h"
+#include "backend/store/open_store.h"
 #include "wire/tls/certificate.h"
 
 namespace {
@@ -20,6 +20,7 @@ constexpr int kUsageStatus = 2;
 
 struct Options {
     fs::path dataDir;
+    std::string database;
     fs::path config = fs::read_symlink("/proc/self/exe").parent_path() / "assets" / BackendConfig::kShippedAsset;
     TlsServerOptions tls;
 };
@@ -35,7 +36,12 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option_function<std::string>("--listen", takeAddress, "Where to listen; port 0 takes a free one")
         ->type_name("HOST:PORT")
         ->required();
-    app.add_option("--data-dir", options.dataDir, "Where the database is kept")->type_name("DIR")->required();
+    app.add_option("--data-dir", options.dataDir, "Where the certificate is kept, and the database unless --database")
+        ->type_name("DIR")
+        ->required();
+    app.add_option("--database", options.database, "A PostgreSQL database, which several servers can share")
+        ->type_name("URL")
+        ->envname("VERDANQUILL_DATABASE");
     app.add_option("--config", options.config, "The configuration, instead of the shipped one")->type_name("FILE");
     auto* certificate =
         app.add_option("--certificate", options.tls.certificate, "A PEM chain, instead of a self-made one");
@@ -48,6 +54,7 @@ void Declare(CLI::App& app, Options& options) {
 fs::path OwnCertificate(const fs::path& folder) {
     const fs::path file = folder / "certificate.pem", draft = folder / "certificate.pem.new";
     if (exists(file)) return file;
+    create_directories(folder);
     const std::string pem = wire::MakeCertificate(kProgram);
     const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(draft.c_str(), "w"), std::fclose);
     if (!stream || std::fputs(pem.c_str(), stream.get()) < 0 || std::fflush(stream.get()) != 0 ||
@@ -76,7 +83,7 @@ void Serve(Options options) {
     for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
 
     Backend backend{.config = BackendConfig::Load(options.config),
-                    .store = OpenSqliteStore(options.dataDir),
+                    .store = OpenStore(options.database, options.dataDir),
                     .region = HostName(),
                     .report = Complain};
     if (options.tls.certificate.empty()) options.tls.certificate = OwnCertificate(options.dataDir);

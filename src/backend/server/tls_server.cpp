@@ -1,6 +1,7 @@
 #include "backend/server/tls_server.h"
 
 #include <asio/io_context.hpp>
+#include <asio/post.hpp>
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 
@@ -117,9 +118,20 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
             if (!canceled) backend.rooms.Expire();
         });
     });
+    // What other servers write to a shared database reaches this one's listeners too.
+    backend.store->Watch([&](std::vector<DataPath> paths) {
+        asio::post(io, [&backend, paths = std::move(paths)] {
+            try {
+                backend.listeners.Announce(paths);
+            } catch (const StoreError& error) {
+                backend.report(error.what());
+            }
+        });
+    });
     onListening({options.address.host, doorway.Port()},
                 wire::Fingerprint(SSL_CTX_get0_certificate(context.native_handle())));
     io.run();
-    // The connections that end with `io` must not set it.
+    // The connections that end with `io` must not set it, nor the store post to it.
     backend.rooms.SetAlarm(nullptr);
+    backend.store->Watch(nullptr);
 }

@@ -40,4 +40,8 @@ public:
 
     virtual void AddEvent(const std::string& userId, const std::string& name, const DataNode& parameters,
                           std::int64_t now) = 0;
+
+    // Hears the changes that other servers make to a shared database, on a thread of the store's own: the documents
+    // changed, as paths of two keys. An empty function stops it, and so does the store's end.
+    virtual void Watch(std::function<void(std::vector<DataPath>)> /*onForeignChange*/) {}
 };

@@ -1,0 +1,12 @@
+#include "backend/store/open_store.h"
+
+#include "backend/store/postgres_store.h"
+#include "backend/store/sqlite_store.h"
+
+std::unique_ptr<Store> OpenStore(const std::string& database, const std::filesystem::path& dataDir) {
+    if (database.empty()) return OpenSqliteStore(dataDir);
+    const bool named = database.starts_with("postgresql://") || database.starts_with("postgres://") ||
+                       database.find('=') != database.npos;
+    if (!named) throw StoreError("the database is named by a postgresql:// URL or a libpq connection string");
+    return OpenPostgresStore(database);
+}

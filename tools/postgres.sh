@@ -13,7 +13,7 @@ fail() {
 (($# == 2)) || fail "usage: ${0##*/} start|stop|restart DIR"
 command=$1
 folder=$(readlink -f "$2")
-bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 [[ -x $bin/pg_ctl ]] || fail "PostgreSQL's programs are not installed (Debian's package: postgresql)"
 
 # The server refuses to run as root.

@@ -7,6 +7,6 @@ std::unique_ptr<Store> OpenStore(const std::string& database, const std::filesys
     if (database.empty()) return OpenSqliteStore(dataDir);
     const bool named = database.starts_with("postgresql://") || database.starts_with("postgres://") ||
                        database.find('=') != database.npos;
-    if (!named) throw StoreError("the database is named by a postgresql:// URL or a libpq connection string");
+    if (!named) throw StoreError("the database must be a postgresql:// URL or a libpq connection string");
     return OpenPostgresStore(database);
 }

@@ -106,25 +106,25 @@ PostgresConnection::PostgresConnection(const std::string& address)
     const std::array<const char*, 4> values{kConnectSeconds, "verdanquill", address.c_str(), nullptr};
     connection_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
     if (!connection_) throw StoreError("the database failed: out of memory");
-    if (PQstatus(connection_.get()) != CONNECTION_OK) Fail(PQerrorMessage(connection_.get()));
+    if (PQstatus(connection_.get()) != CONNECTION_OK) Fail("");
     PQsetNoticeProcessor(connection_.get(), Ignore, nullptr);
     process_ = PQbackendPID(connection_.get());
 }
 
 PostgresConnection::~PostgresConnection() = default;
 
-void PostgresConnection::Fail(const char* message) const {
-    std::string text = OneLine(message);
+void PostgresConnection::Fail(const char* context) const {
+    std::string text = OneLine(PQerrorMessage(connection_.get()));
     for (const std::string& password : passwords_) {
         for (std::size_t at; (at = text.find(password)) != text.npos;) text.replace(at, password.size(), "***");
     }
-    throw StoreError("the database failed: " + text);
+    throw StoreError(context + text);
 }
 
 PostgresConnection::Result PostgresConnection::Checked(PGresult* result) const {
     Result kept(result, PQclear);
     const auto status = PQresultStatus(result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(PQerrorMessage(connection_.get()));
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail();
     return kept;
 }
 
@@ -134,7 +134,7 @@ void PostgresConnection::Reopen() {
     if (depth_ > 0) throw StoreError("the database failed: the connection was lost during the transaction");
     statements_.clear();
     PQreset(connection_.get());
-    if (PQstatus(connection_.get()) != CONNECTION_OK) Fail(PQerrorMessage(connection_.get()));
+    if (PQstatus(connection_.get()) != CONNECTION_OK) Fail();
     process_ = PQbackendPID(connection_.get());
 }
 
@@ -212,7 +212,7 @@ int PostgresConnection::Socket() const {
 
 std::vector<PostgresConnection::Notice> PostgresConnection::TakeNotices() {
     if (!PQconsumeInput(connection_.get()) || PQstatus(connection_.get()) != CONNECTION_OK) {
-        Fail(PQerrorMessage(connection_.get()));
+        Fail();
     }
     std::vector<Notice> notices;
     while (PGnotify* notice = PQnotifies(connection_.get())) {

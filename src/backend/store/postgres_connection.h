@@ -41,7 +41,8 @@ private:
     Result Execute(const std::string& sql, const std::vector<Parameter>& parameters);
     const std::string& Prepared(const std::string& sql, const std::vector<Parameter>& parameters);
     void Undo(const std::string& savepoint);
-    [[noreturn]] void Fail(const char* message) const;
+    // With libpq's message.
+    [[noreturn]] void Fail(const char* context = "the database failed: ") const;
     Result Checked(pg_result* result) const;
 
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> connection_;

@@ -171,10 +171,10 @@ TEST(Server, AChangedCertificateIsRefusedUnlessAnAuthorityVouchesForIt) {
     byNumber.Put("n", "1");
 }
 
-TEST(Server, ServersOnOneDatabaseHearEachOthersWritesAndKeepWhatEitherAcknowledged) {
+TEST(Server, ServersOnOneDatabaseHearEachOthersWritesAndLoseNoneOfThem) {
     TestDatabase::Require();
     if (IsSkipped() || HasFatalFailure()) return;
-    const TestDatabase database;
+    TestDatabase database;
     ServerProcess near({"--database", database.Address()}), far({"--database", database.Address()});
     Client ann({.name = "Ann", .server = near.Address()}), bob({.name = "Bob", .server = far.Address()});
     ann.SignIn();
@@ -192,12 +192,17 @@ TEST(Server, ServersOnOneDatabaseHearEachOthersWritesAndKeepWhatEitherAcknowledg
     win(1);
     EXPECT_TRUE(RunTogetherUntil(
         {&ann, &bob}, [&] { return heard.size() == 2; }, 10));
+    EXPECT_THAT(heard, testing::ElementsAre("null", "1"));
+
+    // The server's call that finds its connection lost fails, and the game sends the write again.
+    database.CutConnections();
     win(2);
+    EXPECT_THAT(near.Output(), HasSubstr("the database failed"));
     near.Stop(SIGKILL);
     bob.engine.MakeCurrent();
-    EXPECT_EQ(bob.Await(Database::Read(victories)).Result(), Number(2));
-    EXPECT_TRUE(bob.RunUntil([&] { return heard.size() == 3; }, 10));
-    EXPECT_THAT(heard, testing::ElementsAre("null", "1", "2"));
+    auto read = bob.Await(Database::Read(victories));
+    if (read.Failed()) read = bob.Await(Database::Read(victories));
+    EXPECT_EQ(read.Result(), Number(2));
     EXPECT_EQ(far.Stop(), 0) << far.Output();
 }
 

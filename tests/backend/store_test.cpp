@@ -67,8 +67,12 @@ protected:
 // The cases that only a database of several servers has.
 class PostgresStoreTest : public StoreTest {};
 
+void PrintTo(Kind kind, std::ostream* out) {
+    *out << (kind == Kind::sqlite ? "SQLite" : "PostgreSQL");
+}
+
 std::string KindName(const testing::TestParamInfo<Kind>& kind) {
-    return kind.param == Kind::sqlite ? "SQLite" : "PostgreSQL";
+    return testing::PrintToString(kind.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, testing::Values(Kind::sqlite, Kind::postgres), KindName);

@@ -14,7 +14,7 @@ constexpr auto kConnectSeconds = "10";
 // Any number, the same for every server: the key of the lock that their transactions take turns by.
 constexpr std::int64_t kTurnLock = 0x7665'7264'616e'7175;
 
-// Also as a URL spells it, which libpq quotes when it cannot read it.
+// As libpq reads it, and as the URL spells it: libpq quotes a URL that it cannot read.
 std::vector<std::string> PasswordsIn(const std::string& address) {
     std::vector<std::string> passwords;
     char* error = nullptr;
@@ -45,6 +45,7 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// SQLite's `?` and `?N`, as PostgreSQL's `$N`.
 std::string Numbered(const std::string& sql) {
     std::string numbered;
     int highest = 0;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <barrier>
 #include <chrono>
 #include <thread>
 
@@ -77,28 +78,49 @@ void Drive(std::vector<Player>& players, int commits, Clock::time_point start) {
     }
 }
 
-// New accounts, each signing in on its own link, then each committing one frame's write at a time.
+// Seconds that each part takes, when that many threads of players, each with a link of its own, sign in as new accounts
+// and then commit one frame's write at a time.
+std::pair<double, double> Crowd(const std::string& address, int threads, int commits) {
+    std::barrier meet(threads + 1);
+    std::vector<std::jthread> crowd;
+    for (int thread = 0; thread < threads; ++thread) {
+        crowd.emplace_back([&, thread] {
+            const auto endpoint = wire::MakeTlsEndpoint(wire::Address::Parse(address),
+                                                        [](const auto&, const auto&) { return std::nullopt; });
+            std::vector<Player> players;
+            meet.arrive_and_wait();
+            for (int number = 0; number < kLinks / threads; ++number)
+                players.emplace_back(*endpoint, number * threads + thread);
+            Drive(players, 0, Clock::now());
+            meet.arrive_and_wait();
+            meet.arrive_and_wait();
+            Drive(players, commits, Clock::now());
+            meet.arrive_and_wait();
+        });
+    }
+    std::array<double, 2> seconds{};
+    for (double& part : seconds) {
+        meet.arrive_and_wait();
+        const auto start = Clock::now();
+        meet.arrive_and_wait();
+        part = SecondsSince(start);
+    }
+    return {seconds[0], seconds[1]};
+}
+
 void FirstSignInsThenCommits(benchmark::State& state) {
     constexpr int kCommits = 20;
     double signIns = 0, commits = 0;
     for (auto _ : state) {
         const ServerProcess server;
-        const auto endpoint = wire::MakeTlsEndpoint(wire::Address::Parse(server.Address()),
-                                                    [](const auto&, const auto&) { return std::nullopt; });
-        const auto start = Clock::now();
-        std::vector<Player> players;
-        for (int number = 0; number < kLinks; ++number) players.emplace_back(*endpoint, number);
-        Drive(players, 0, start);
-        signIns += kLinks / SecondsSince(start);
-        const auto committing = Clock::now();
-        Drive(players, kCommits, committing);
-        const double taken = SecondsSince(committing);
-        state.SetIterationTime(taken);
-        commits += kLinks * kCommits / taken;
+        const auto [signingIn, committing] = Crowd(server.Address(), state.range(0), kCommits);
+        signIns += kLinks / signingIn;
+        state.SetIterationTime(committing);
+        commits += kLinks * kCommits / committing;
     }
     state.counters["sign_ins_per_s"] = signIns / state.iterations();
     state.counters["commits_per_s"] = commits / state.iterations();
 }
-BENCHMARK(FirstSignInsThenCommits)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSignInsThenCommits)->Arg(1)->Arg(12)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

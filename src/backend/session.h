@@ -11,7 +11,8 @@ struct Privileges {
     DataNode firstProfile;  // what the player's node holds before their first sign-in
 };
 
-// The backend's side of one connection: who is there, and the answer to each request, in order.
+// The backend's side of one connection: who is there, and the answer to each request. Those that the storage lane runs
+// are answered in order, and the others at once.
 class Session {
 public:
     Session(Backend& backend, wire::Peer& peer, Privileges privileges = {});
@@ -29,28 +30,39 @@ private:
         wire::Player player;
     };
 
+    // Nothing when the storage lane will answer.
+    using Outcome = std::optional<wire::Answer>;
+
     wire::Answer Handle(const wire::Hello& hello);
-    wire::Answer Handle(const wire::Prove& prove);
-    wire::Answer Handle(const wire::SignIn& signIn);
-    wire::Answer Handle(const wire::SignInAs& signIn);
+    Outcome Handle(const wire::Prove& prove);
+    Outcome Handle(const wire::SignIn& signIn);
+    Outcome Handle(const wire::SignInAs& signIn);
     wire::Answer Handle(const wire::FetchConfig&);
-    wire::Answer Handle(const wire::Read& read);
-    wire::Answer Handle(const wire::Listen& listen);
+    Outcome Handle(const wire::Read& read);
+    Outcome Handle(const wire::Listen& listen);
     wire::Answer Handle(const wire::StopListening& stop);
-    wire::Answer Handle(const wire::Commit& commit);
-    wire::Answer Handle(const wire::ReportProgress& report);
-    wire::Answer Handle(const wire::LoadUnlocked&);
-    wire::Answer Handle(const wire::ReportScore& report);
-    wire::Answer Handle(const wire::LoadScores& load);
-    wire::Answer Handle(const wire::LogEvent& event);
+    Outcome Handle(const wire::Commit& commit);
+    Outcome Handle(const wire::ReportProgress& report);
+    Outcome Handle(const wire::LoadUnlocked&);
+    Outcome Handle(const wire::ReportScore& report);
+    Outcome Handle(const wire::LoadScores& load);
+    Outcome Handle(const wire::LogEvent& event);
     wire::Answer Handle(const wire::EnterRooms& enter);
     // The room service's other requests.
     template <class RoomAsk>
     wire::Answer Handle(const RoomAsk& ask);
 
-    wire::Answer Admit(const wire::Player& player);
+    Outcome Admit(const wire::Player& player);
     // Refuses the request when nobody is signed in.
     const wire::Player& Player() const;
+    // Runs `work` on the storage lane, then answers `request` with what `then` makes of its result on this thread.
+    template <class Work, class Then>
+    Outcome Later(std::int64_t request, Work work, Then then);
+    template <class Work>
+    Outcome Later(Work work);
+    // A listener's value again, unless it has stopped meanwhile.
+    void Reread(std::int64_t request, const DataPath& path);
+    void Answer(std::int64_t request, const std::function<Outcome()>& produce);
     void Reply(std::int64_t request, wire::Answer answer);
     // On the stream of the room service, after the answer to the request that brought it.
     void Tell(wire::RoomNews news);
@@ -67,4 +79,7 @@ private:
     std::optional<RoomService::Link> roomLink_;
     std::int64_t roomStream_ = 0;  // the request that entered the room service
     std::vector<wire::RoomNews> held_;
+    const std::shared_ptr<StorageLane::Sequence> jobs_ = std::make_shared<StorageLane::Sequence>();
+    // The storage lane's answers may come after the session has gone.
+    const std::shared_ptr<Session*> self_ = std::make_shared<Session*>(this);
 };

@@ -1,6 +1,7 @@
 #include "backend/server/tls_server.h"
 
 #include <asio/io_context.hpp>
+#include <asio/post.hpp>
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 
@@ -108,6 +109,9 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
     asio::io_context io;
     asio::signal_set stop(io, SIGTERM, SIGINT);
     stop.async_wait([&](const asio::error_code&, int) { io.stop(); });
+    // A slow disk delays the writes, and neither the rooms nor the answers that need no store.
+    backend.lane =
+        MakeWorkerLane(*backend.store, [&io](std::function<void()> answer) { asio::post(io, std::move(answer)); });
     Doorway doorway(io, options.address, context, backend);
     // The rooms' times run out also while no game says anything.
     asio::steady_timer alarm(io);
@@ -122,4 +126,5 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
     io.run();
     // The connections that end with `io` must not set it.
     backend.rooms.SetAlarm(nullptr);
+    backend.lane = MakeInlineLane();
 }

@@ -48,8 +48,7 @@ void Session::Receive(std::string_view message) {
     } catch (const wire::Malformed& error) {
         return RefuseUnread(error.what());
     }
-    Answer(request.id,
-           [&] { return std::visit([this](const auto& ask) -> Outcome { return Handle(ask); }, request.ask); });
+    Answer(request.id, [&] { return std::visit([this](const auto& ask) { return Take(ask); }, request.ask); });
 }
 
 void Session::Answer(std::int64_t request, const std::function<Outcome()>& produce) {
@@ -108,6 +107,19 @@ void Session::Reply(std::int64_t request, wire::Answer answer) {
     } catch (const wire::Malformed& error) {
         Reply(request, wire::Refusal{Cause::denied, std::string("the answer cannot be sent: ") + error.what()});
     }
+}
+
+template <class Ask>
+Session::Outcome Session::Take(const Ask& ask) {
+    constexpr bool kForRooms = requires(RoomService & rooms) {
+        rooms.Handle(RoomService::Link{}, std::declval<const Ask&>());
+    };
+    if constexpr (!kForRooms) {
+        Require(budget_.Spend(backend_.now()), "too many requests: at most " +
+                                                   std::to_string(static_cast<int>(wire::kRequestsPerSecond)) +
+                                                   " a second besides the rooms'");
+    }
+    return Handle(ask);
 }
 
 const wire::Player& Session::Player() const {

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "backend/backend.h"
+#include "backend/rooms/rate_budget.h"
 #include "wire/link.h"
 
 // What a game in the backend's own process is allowed, and one across a network never is.
@@ -21,6 +22,7 @@ public:
     ~Session();
 
     void Receive(std::string_view message);
+    bool SignedIn() const { return player_.has_value(); }
     // For a transport that will not read a message at all. Hangs up.
     void RefuseUnread(const std::string& reason);
 
@@ -33,6 +35,9 @@ private:
     // Nothing when the storage lane will answer.
     using Outcome = std::optional<wire::Answer>;
 
+    // Refuses the request when the connection has asked more often than its budget allows.
+    template <class Ask>
+    Outcome Take(const Ask& ask);
     wire::Answer Handle(const wire::Hello& hello);
     Outcome Handle(const wire::Prove& prove);
     Outcome Handle(const wire::SignIn& signIn);
@@ -79,6 +84,7 @@ private:
     std::optional<RoomService::Link> roomLink_;
     std::int64_t roomStream_ = 0;  // the request that entered the room service
     std::vector<wire::RoomNews> held_;
+    RateBudget budget_{wire::kRequestsPerSecond, wire::kRequestsAtOnce};  // the room service keeps its own
     const std::shared_ptr<StorageLane::Sequence> jobs_ = std::make_shared<StorageLane::Sequence>();
     // The storage lane's answers may come after the session has gone.
     const std::shared_ptr<Session*> self_ = std::make_shared<Session*>(this);

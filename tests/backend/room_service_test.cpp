@@ -406,6 +406,22 @@ TEST_F(RoomServiceTest, ALinkThatAsksTooFastIsRefusedUntilItsBudgetFillsAgain) {
     EXPECT_THAT(ann.Refusal(Event(1)), HasSubstr("too many requests"));
 }
 
+TEST(RoomService, HoldsTwoThousandBattlesAndRefusesARoomPastItsBound) {
+    constexpr std::size_t kBattles = 2000;
+    RoomService service("region", [] { return std::int64_t{0}; });
+    std::size_t players = 0;
+    const auto enter = [&] { return service.Enter({std::to_string(++players), "Player"}, "", [](wire::RoomNews) {}); };
+    for (std::size_t room = 0; room < wire::kMostRooms; ++room) {
+        const std::string name = "R" + std::to_string(room);
+        ASSERT_TRUE(
+            std::holds_alternative<wire::RoomState>(service.Handle(enter(), wire::CreateRoom{name, Settings(2)})));
+        if (room >= kBattles) continue;
+        ASSERT_TRUE(std::holds_alternative<wire::RoomState>(service.Handle(enter(), wire::JoinRoom{name})));
+    }
+    const auto refused = service.Handle(enter(), wire::CreateRoom{"one more", Settings(2)});
+    EXPECT_THAT(std::get<wire::RoomRefusal>(refused).message, HasSubstr("full of rooms"));
+}
+
 TEST(RoomService, TimesRunOutWhileNoGameSaysAnything) {
     TemporaryFolder folder;
     BuiltInBackend backend{folder.Path(), {}, BuiltInBackend::Pace::realTime};

@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <barrier>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
-#include <thread>
+
+#include <array>
 
 #include "platform/text_format.h"
 #include "support/server_process.h"
@@ -14,7 +16,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLinks = 200;
+constexpr int kLinks = 400;
 constexpr auto kLongest = std::chrono::seconds(60);
 
 // A game's link to the server that has at most one request waiting, as a game's outbox does.
@@ -78,33 +80,47 @@ void Drive(std::vector<Player>& players, int commits, Clock::time_point start) {
     }
 }
 
-// Seconds that each part takes, when that many threads of players, each with a link of its own, sign in as new accounts
-// and then commit one frame's write at a time.
-std::pair<double, double> Crowd(const std::string& address, int threads, int commits) {
-    std::barrier meet(threads + 1);
-    std::vector<std::jthread> crowd;
-    for (int thread = 0; thread < threads; ++thread) {
-        crowd.emplace_back([&, thread] {
-            const auto endpoint = wire::MakeTlsEndpoint(wire::Address::Parse(address),
-                                                        [](const auto&, const auto&) { return std::nullopt; });
-            std::vector<Player> players;
-            meet.arrive_and_wait();
-            for (int number = 0; number < kLinks / threads; ++number)
-                players.emplace_back(*endpoint, number * threads + thread);
-            Drive(players, 0, Clock::now());
-            meet.arrive_and_wait();
-            meet.arrive_and_wait();
-            Drive(players, commits, Clock::now());
-            meet.arrive_and_wait();
-        });
+void Exchange(int descriptor, bool write, int count) {
+    for (char byte = 0; count-- > 0;) {
+        if ((write ? ::write(descriptor, &byte, 1) : read(descriptor, &byte, 1)) != 1) {
+            throw std::runtime_error("a part of the crowd is gone");
+        }
+    }
+}
+
+// Seconds that each part takes, when the players, each on a link of its own, sign in as new accounts and then commit
+// one frame's write at a time. They are split among processes, since a game's TLS library takes locks that the
+// threads of one process would wait on and players' games do not.
+std::pair<double, double> Crowd(const std::string& address, int processes, int commits) {
+    std::array<int, 2> go{}, done{};
+    if (pipe(go.data()) != 0 || pipe(done.data()) != 0) throw std::runtime_error("no pipes");
+    std::vector<pid_t> crowd;
+    for (int part = 0; part < processes; ++part) {
+        if (const pid_t child = fork(); child != 0) {
+            crowd.push_back(child);
+            continue;
+        }
+        const auto endpoint =
+            wire::MakeTlsEndpoint(wire::Address::Parse(address), [](const auto&, const auto&) { return std::nullopt; });
+        std::vector<Player> players;
+        Exchange(go[0], false, 1);
+        for (int number = part; number < kLinks; number += processes) players.emplace_back(*endpoint, number);
+        Drive(players, 0, Clock::now());
+        Exchange(done[1], true, 1);
+        Exchange(go[0], false, 1);
+        Drive(players, commits, Clock::now());
+        Exchange(done[1], true, 1);
+        _exit(EXIT_SUCCESS);
     }
     std::array<double, 2> seconds{};
-    for (double& part : seconds) {
-        meet.arrive_and_wait();
+    for (double& phase : seconds) {
         const auto start = Clock::now();
-        meet.arrive_and_wait();
-        part = SecondsSince(start);
+        Exchange(go[1], true, processes);
+        Exchange(done[0], false, processes);
+        phase = SecondsSince(start);
     }
+    for (const pid_t child : crowd) waitpid(child, nullptr, 0);
+    for (const int descriptor : {go[0], go[1], done[0], done[1]}) close(descriptor);
     return {seconds[0], seconds[1]};
 }
 
@@ -121,6 +137,6 @@ void FirstSignInsThenCommits(benchmark::State& state) {
     state.counters["sign_ins_per_s"] = signIns / state.iterations();
     state.counters["commits_per_s"] = commits / state.iterations();
 }
-BENCHMARK(FirstSignInsThenCommits)->Arg(1)->Arg(12)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSignInsThenCommits)->Arg(1)->Arg(8)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "backend/data_tree.h"
 #include "backend/listeners.h"
 #include "backend/rooms/room_service.h"
+#include "backend/storage_lane.h"
 
-// What the sessions of one backend share. It and they belong to one thread.
+// What the sessions of one backend share. It and they belong to one thread, but for the store and the tree, which
+// belong to the lane's.
 struct Backend {
     using Clock = std::function<std::int64_t()>;  // milliseconds since the epoch
 
@@ -22,4 +24,5 @@ struct Backend {
     DataTree tree{config, *store};
     Listeners listeners;
     RoomService rooms{region, now};
+    std::unique_ptr<StorageLane> lane = MakeInlineLane();
 };

@@ -1,6 +1,14 @@
 #include "backend/data_tree.h"
 
+#include "wire/bounds.h"
+#include "wire/data_json.h"
+
 namespace {
+
+// Undoes a commit that would make the player's node too large.
+class Oversized : public std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 DataNode Stamped(DataNode node, std::int64_t now) {
     if (std::holds_alternative<DataNode::ServerTime>(node.value)) return {now};
@@ -25,14 +33,30 @@ wire::Committed DataTree::Apply(const wire::Player& player, const wire::Commit& 
     store_.Transact([&] {
         const auto last = store_.LastSequence(player.userId, commit.writer);
         const bool repeated = commit.sequence <= last;
-        for (const wire::Write& write : commit.writes) {
-            refusals.push_back(rules.ObjectionTo(write));
-            if (!repeated && refusals.back().empty()) Put(write.path, Stamped(write.value, now));
+        try {
+            store_.Transact([&] {
+                const std::size_t before = SizeOfNode(player.userId);
+                for (const wire::Write& write : commit.writes) {
+                    refusals.push_back(rules.ObjectionTo(write));
+                    if (!repeated && refusals.back().empty()) Put(write.path, Stamped(write.value, now));
+                }
+                DropPartialRows(commit.writes, refusals);
+                if (const std::size_t after = SizeOfNode(player.userId);
+                    after > wire::kLargestOwnNode && after > before) {
+                    throw Oversized("the player's node would hold more than " +
+                                    std::to_string(wire::kLargestOwnNode >> 10) + " KiB");
+                }
+            });
+        } catch (const Oversized& refusal) {
+            refusals.assign(commit.writes.size(), refusal.what());
         }
-        DropPartialRows(commit.writes, refusals);
         if (!repeated) store_.SetLastSequence(player.userId, commit.writer, commit.sequence);
     });
     return {std::move(refusals)};
+}
+
+std::size_t DataTree::SizeOfNode(const std::string& userId) const {
+    return ToJson(store_.Load(kUsersKey, userId)).size();
 }
 
 void DataTree::Plant(const std::string& userId, const DataNode& profile) {

@@ -36,27 +36,55 @@ Session::Session(Backend& backend, wire::Peer& peer, Privileges privileges)
     : backend_(backend), peer_(peer), privileges_(std::move(privileges)) {}
 
 Session::~Session() {
+    *self_ = nullptr;
     for (const auto& [request, handle] : listening_) backend_.listeners.Remove(handle);
     if (roomLink_) backend_.rooms.End(*roomLink_);
 }
 
 void Session::Receive(std::string_view message) {
-    answering_ = true;
+    wire::Request request;
     try {
-        const auto request = wire::Decode<wire::Request>(message);
-        request_ = request.id;
-        Reply(request_, std::visit([this](const auto& ask) { return Handle(ask); }, request.ask));
-    } catch (const Denied& denial) {
-        Reply(request_, wire::Refusal{Cause::denied, denial.what()});
+        request = wire::Decode<wire::Request>(message);
     } catch (const wire::Malformed& error) {
-        RefuseUnread(error.what());
+        return RefuseUnread(error.what());
+    }
+    Answer(request.id, [&] { return std::visit([this](const auto& ask) { return Take(ask); }, request.ask); });
+}
+
+void Session::Answer(std::int64_t request, const std::function<Outcome()>& produce) {
+    const auto outer = std::pair(std::exchange(request_, request), std::exchange(answering_, true));
+    try {
+        if (auto answer = produce()) Reply(request, std::move(*answer));
+    } catch (const Denied& denial) {
+        Reply(request, wire::Refusal{Cause::denied, denial.what()});
     } catch (const StoreError& error) {
         backend_.report(error.what());
-        // The commits that follow a failed one must not overtake it.
+        // The storage lane drops the jobs that follow, so that no commit overtakes a failed one.
         HangUp(Cause::storage, error.what());
     }
-    answering_ = false;
+    std::tie(request_, answering_) = outer;
+    if (answering_) return;
     for (wire::RoomNews& news : std::exchange(held_, {})) Tell(std::move(news));
+}
+
+template <class Work, class Then>
+Session::Outcome Session::Later(std::int64_t request, Work work, Then then) {
+    auto result = std::make_shared<std::optional<std::invoke_result_t<Work>>>();
+    backend_.lane->Give({jobs_, [result, work = std::move(work)] { result->emplace(work()); },
+                         [self = self_, request, result, then = std::move(then)](std::exception_ptr failure) {
+                             if (Session* session = *self) {
+                                 session->Answer(request, [&]() -> Outcome {
+                                     if (failure) std::rethrow_exception(failure);
+                                     return then(std::move(**result));
+                                 });
+                             }
+                         }});
+    return std::nullopt;
+}
+
+template <class Work>
+Session::Outcome Session::Later(Work work) {
+    return Later(request_, std::move(work), [](wire::Answer answer) -> Outcome { return answer; });
 }
 
 void Session::Tell(wire::RoomNews news) {
@@ -79,6 +107,19 @@ void Session::Reply(std::int64_t request, wire::Answer answer) {
     } catch (const wire::Malformed& error) {
         Reply(request, wire::Refusal{Cause::denied, std::string("the answer cannot be sent: ") + error.what()});
     }
+}
+
+template <class Ask>
+Session::Outcome Session::Take(const Ask& ask) {
+    constexpr bool kForRooms = requires(RoomService & rooms) {
+        rooms.Handle(RoomService::Link{}, std::declval<const Ask&>());
+    };
+    if constexpr (!kForRooms) {
+        Require(budget_.Spend(backend_.now()), "too many requests: at most " +
+                                                   std::to_string(static_cast<int>(wire::kRequestsPerSecond)) +
+                                                   " a second besides the rooms'");
+    }
+    return Handle(ask);
 }
 
 const wire::Player& Session::Player() const {
@@ -108,23 +149,27 @@ wire::Answer Session::Handle(const wire::Hello& hello) {
     return wire::Done{};
 }
 
-wire::Answer Session::Handle(const wire::Prove& prove) {
+Session::Outcome Session::Handle(const wire::Prove& prove) {
     Require(prove.secret.size() == wire::kSecretDigits, "that is not a device's secret");
-    const std::string hash = wire::Sha256(prove.secret);
-    auto player = backend_.store->FindAccount(hash);
-    if (!player) {
-        const auto name = wire::DisplayName(prove.name);
-        if (!name) return wire::Refusal{Cause::nameWanted, "a new account needs a display name"};
-        player = {wire::RandomDigits(kUserIdLength), *name};
-        backend_.store->AddAccount(*player, hash, backend_.now());
-    }
-    const std::string code = wire::RandomDigits(wire::kSecretDigits);
-    if (codes_.size() == kMostCodes) codes_.pop_front();
-    codes_.push_back({wire::Sha256(code), *player});
-    return wire::Proven{*player, code};
+    const auto found = [&store = *backend_.store, hash = wire::Sha256(prove.secret),
+                        name = wire::DisplayName(prove.name), now = backend_.now()] {
+        auto player = store.FindAccount(hash);
+        if (!player && name) {
+            player = {wire::RandomDigits(kUserIdLength), *name};
+            store.AddAccount(*player, hash, now);
+        }
+        return player;
+    };
+    return Later(request_, found, [this](std::optional<wire::Player> player) -> Outcome {
+        if (!player) return wire::Refusal{Cause::nameWanted, "a new account needs a display name"};
+        const std::string code = wire::RandomDigits(wire::kSecretDigits);
+        if (codes_.size() == kMostCodes) codes_.pop_front();
+        codes_.push_back({wire::Sha256(code), *player});
+        return wire::Proven{*player, code};
+    });
 }
 
-wire::Answer Session::Handle(const wire::SignIn& signIn) {
+Session::Outcome Session::Handle(const wire::SignIn& signIn) {
     const auto code = std::ranges::find(codes_, wire::Sha256(signIn.code), &Code::hash);
     Require(code != codes_.end(), "that code is unknown or spent");
     const wire::Player player = code->player;
@@ -132,35 +177,48 @@ wire::Answer Session::Handle(const wire::SignIn& signIn) {
     return Admit(player);
 }
 
-wire::Answer Session::Handle(const wire::SignInAs& signIn) {
+Session::Outcome Session::Handle(const wire::SignInAs& signIn) {
     Require(privileges_.signInAsAnyone, "only the built-in backend signs in without proof");
     return Admit({Identifier(signIn.userId), "Anonymous"});
 }
 
-wire::Answer Session::Admit(const wire::Player& player) {
+// The requests after it may count on the player being signed in: they are answered after it.
+Session::Outcome Session::Admit(const wire::Player& player) {
     Require(!player_ || player_->userId == player.userId, "another player is signed in on this connection");
-    if (privileges_.firstProfile.Exists()) backend_.tree.Plant(player.userId, privileges_.firstProfile);
     player_ = player;
-    return player;
+    if (!privileges_.firstProfile.Exists()) return player;
+    return Later([&tree = backend_.tree, player, profile = privileges_.firstProfile] {
+        tree.Plant(player.userId, profile);
+        return wire::Answer(player);
+    });
 }
 
 wire::Answer Session::Handle(const wire::FetchConfig&) {
     return backend_.config.remote;
 }
 
-wire::Answer Session::Handle(const wire::Read& read) {
+Session::Outcome Session::Handle(const wire::Read& read) {
     const std::string objection = backend_.tree.RulesFor(Player()).ObjectionToRead(read.path);
     Require(objection.empty(), objection);
-    return backend_.tree.Read(read.path);
+    return Later([&tree = backend_.tree, path = read.path] { return wire::Answer(tree.Read(path)); });
 }
 
-wire::Answer Session::Handle(const wire::Listen& listen) {
+Session::Outcome Session::Handle(const wire::Listen& listen) {
     Require(listening_.size() < kMostListeners, "too many listeners");
     Require(!listening_.contains(request_), "that request is already listening");
-    wire::Answer value = Handle(static_cast<const wire::Read&>(listen));
+    Outcome value = Handle(static_cast<const wire::Read&>(listen));
     listening_[request_] = backend_.listeners.Add(
-        listen.path, [this, request = request_](const DataPath& path) { Reply(request, backend_.tree.Read(path)); });
+        listen.path, [this, request = request_](const DataPath& path) { Reread(request, path); });
     return value;
+}
+
+void Session::Reread(std::int64_t request, const DataPath& path) {
+    Later(
+        request, [&tree = backend_.tree, path] { return tree.Read(path); },
+        [this, request](DataNode value) -> Outcome {
+            if (!listening_.contains(request)) return std::nullopt;
+            return value;
+        });
 }
 
 wire::Answer Session::Handle(const wire::StopListening& stop) {
@@ -168,39 +226,55 @@ wire::Answer Session::Handle(const wire::StopListening& stop) {
     return wire::Done{};
 }
 
-wire::Answer Session::Handle(const wire::Commit& commit) {
+Session::Outcome Session::Handle(const wire::Commit& commit) {
     Require(commit.userId == Player().userId, "those writes are another player's");
     Require(commit.sequence > 0, "commits are numbered from 1");
     Identifier(commit.writer);
-    wire::Committed outcome = backend_.tree.Apply(Player(), commit, backend_.now());
-    std::vector<DataPath> changed;
-    for (std::size_t index = 0; index < commit.writes.size(); ++index) {
-        if (outcome.refusals[index].empty()) changed.push_back(commit.writes[index].path);
-    }
-    backend_.listeners.Announce(changed);
-    return outcome;
+    const auto apply = [&tree = backend_.tree, player = Player(), commit, now = backend_.now()] {
+        return tree.Apply(player, commit, now);
+    };
+    return Later(request_, apply, [this, writes = commit.writes](wire::Committed outcome) -> Outcome {
+        std::vector<DataPath> changed;
+        for (std::size_t index = 0; index < writes.size(); ++index) {
+            if (outcome.refusals[index].empty()) changed.push_back(writes[index].path);
+        }
+        backend_.listeners.Announce(changed);
+        return outcome;
+    });
 }
 
-wire::Answer Session::Handle(const wire::ReportProgress& report) {
-    backend_.store->RaiseProgress(Player().userId, Identifier(report.achievement),
-                                  std::clamp(report.percent, 0., 100.));
-    return wire::Done{};
+Session::Outcome Session::Handle(const wire::ReportProgress& report) {
+    return Later([&store = *backend_.store, userId = Player().userId, achievement = Identifier(report.achievement),
+                  percent = std::clamp(report.percent, 0., 100.)] {
+        store.RaiseProgress(userId, achievement, percent);
+        return wire::Answer(wire::Done{});
+    });
 }
 
-wire::Answer Session::Handle(const wire::LoadUnlocked&) {
-    return wire::Unlocked{backend_.store->UnlockedAchievements(Player().userId)};
+Session::Outcome Session::Handle(const wire::LoadUnlocked&) {
+    return Later([&store = *backend_.store, userId = Player().userId] {
+        return wire::Answer(wire::Unlocked{store.UnlockedAchievements(userId)});
+    });
 }
 
-wire::Answer Session::Handle(const wire::ReportScore& report) {
-    backend_.store->RaiseScore(Player(), Identifier(report.leaderboard), report.score, backend_.now());
-    return wire::Done{};
+Session::Outcome Session::Handle(const wire::ReportScore& report) {
+    return Later([&store = *backend_.store, player = Player(), board = Identifier(report.leaderboard),
+                  score = report.score, now = backend_.now()] {
+        store.RaiseScore(player, board, score, now);
+        return wire::Answer(wire::Done{});
+    });
 }
 
-wire::Answer Session::Handle(const wire::LoadScores& load) {
-    return backend_.store->BestScores(Identifier(load.leaderboard), kScoresShown, Player().userId);
+Session::Outcome Session::Handle(const wire::LoadScores& load) {
+    return Later([&store = *backend_.store, board = Identifier(load.leaderboard), userId = Player().userId] {
+        return wire::Answer(store.BestScores(board, kScoresShown, userId));
+    });
 }
 
-wire::Answer Session::Handle(const wire::LogEvent& event) {
-    backend_.store->AddEvent(Player().userId, Identifier(event.name), event.parameters, backend_.now());
-    return wire::Done{};
+Session::Outcome Session::Handle(const wire::LogEvent& event) {
+    return Later([&store = *backend_.store, userId = Player().userId, name = Identifier(event.name),
+                  parameters = event.parameters, now = backend_.now()] {
+        store.AddEvent(userId, name, parameters, now);
+        return wire::Answer(wire::Done{});
+    });
 }

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "backend/backend.h"
+#include "backend/rooms/rate_budget.h"
 #include "wire/link.h"
 
 // What a game in the backend's own process is allowed, and one across a network never is.
@@ -11,7 +12,8 @@ struct Privileges {
     DataNode firstProfile;  // what the player's node holds before their first sign-in
 };
 
-// The backend's side of one connection: who is there, and the answer to each request, in order.
+// The backend's side of one connection: who is there, and the answer to each request. Those that the storage lane runs
+// are answered in order, and the others at once.
 class Session {
 public:
     Session(Backend& backend, wire::Peer& peer, Privileges privileges = {});
@@ -20,6 +22,7 @@ public:
     ~Session();
 
     void Receive(std::string_view message);
+    bool SignedIn() const { return player_.has_value(); }
     // For a transport that will not read a message at all. Hangs up.
     void RefuseUnread(const std::string& reason);
 
@@ -29,28 +32,42 @@ private:
         wire::Player player;
     };
 
+    // Nothing when the storage lane will answer.
+    using Outcome = std::optional<wire::Answer>;
+
+    // Refuses the request when the connection has asked more often than its budget allows.
+    template <class Ask>
+    Outcome Take(const Ask& ask);
     wire::Answer Handle(const wire::Hello& hello);
-    wire::Answer Handle(const wire::Prove& prove);
-    wire::Answer Handle(const wire::SignIn& signIn);
-    wire::Answer Handle(const wire::SignInAs& signIn);
+    Outcome Handle(const wire::Prove& prove);
+    Outcome Handle(const wire::SignIn& signIn);
+    Outcome Handle(const wire::SignInAs& signIn);
     wire::Answer Handle(const wire::FetchConfig&);
-    wire::Answer Handle(const wire::Read& read);
-    wire::Answer Handle(const wire::Listen& listen);
+    Outcome Handle(const wire::Read& read);
+    Outcome Handle(const wire::Listen& listen);
     wire::Answer Handle(const wire::StopListening& stop);
-    wire::Answer Handle(const wire::Commit& commit);
-    wire::Answer Handle(const wire::ReportProgress& report);
-    wire::Answer Handle(const wire::LoadUnlocked&);
-    wire::Answer Handle(const wire::ReportScore& report);
-    wire::Answer Handle(const wire::LoadScores& load);
-    wire::Answer Handle(const wire::LogEvent& event);
+    Outcome Handle(const wire::Commit& commit);
+    Outcome Handle(const wire::ReportProgress& report);
+    Outcome Handle(const wire::LoadUnlocked&);
+    Outcome Handle(const wire::ReportScore& report);
+    Outcome Handle(const wire::LoadScores& load);
+    Outcome Handle(const wire::LogEvent& event);
     wire::Answer Handle(const wire::EnterRooms& enter);
     // The room service's other requests.
     template <class RoomAsk>
     wire::Answer Handle(const RoomAsk& ask);
 
-    wire::Answer Admit(const wire::Player& player);
+    Outcome Admit(const wire::Player& player);
     // Refuses the request when nobody is signed in.
     const wire::Player& Player() const;
+    // Runs `work` on the storage lane, then answers `request` with what `then` makes of its result on this thread.
+    template <class Work, class Then>
+    Outcome Later(std::int64_t request, Work work, Then then);
+    template <class Work>
+    Outcome Later(Work work);
+    // A listener's value again, unless it has stopped meanwhile.
+    void Reread(std::int64_t request, const DataPath& path);
+    void Answer(std::int64_t request, const std::function<Outcome()>& produce);
     void Reply(std::int64_t request, wire::Answer answer);
     // On the stream of the room service, after the answer to the request that brought it.
     void Tell(wire::RoomNews news);
@@ -67,4 +84,8 @@ private:
     std::optional<RoomService::Link> roomLink_;
     std::int64_t roomStream_ = 0;  // the request that entered the room service
     std::vector<wire::RoomNews> held_;
+    RateBudget budget_{wire::kRequestsPerSecond, wire::kRequestsAtOnce};  // the room service keeps its own
+    const std::shared_ptr<StorageLane::Sequence> jobs_ = std::make_shared<StorageLane::Sequence>();
+    // The storage lane's answers may come after the session has gone.
+    const std::shared_ptr<Session*> self_ = std::make_shared<Session*>(this);
 };

@@ -2,14 +2,11 @@
 
 #include <stdexcept>
 
+#include "wire/bounds.h"
 #include "wire/messages.h"
 
 // The messages' bytes. Both directions hold to the same bounds, so whatever encodes also decodes.
 namespace wire {
-
-inline constexpr std::size_t kLargestRequest = 64 << 10;
-inline constexpr std::size_t kLargestReply = 4 << 20;
-inline constexpr std::size_t kDeepestNode = 16;
 
 class Malformed : public std::runtime_error {
     using runtime_error::runtime_error;

@@ -375,7 +375,7 @@ TEST_F(RoomServiceTest, BadInputIsRefusedWithItsCauseAndChangesNothing) {
 TEST_F(RoomServiceTest, TheCacheStopsAtItsBound) {
     ann.Join(wire::CreateRoom{"R", Settings(2)});
     bob.Join(wire::JoinRoom{"R"});
-    for (std::size_t item = 1; item < kMostCachedItems; ++item) {
+    for (std::size_t item = 1; item < wire::kMostCachedItems; ++item) {
         // Within the rate that a link may keep up.
         if (item % 500 == 0) Pass(1000);
         ann.Ask(Event(1, {}, 0, 1));
@@ -385,7 +385,7 @@ TEST_F(RoomServiceTest, TheCacheStopsAtItsBound) {
                                                        wire::CreateObject{1002, "Anchor"}}) {
         EXPECT_THAT(ann.Refusal(ask), HasSubstr("cache is full")) << ask.index();
     }
-    EXPECT_EQ(bob.Heard().size(), kMostCachedItems + 2) << "the event and the call are heard all the same";
+    EXPECT_EQ(bob.Heard().size(), wire::kMostCachedItems + 2) << "the event and the call are heard all the same";
     ann.Ask(Event(1, {}, 0, 2));
     EXPECT_EQ(ann.Refusal(Event(2, {}, 0, 1)), "");
 }
@@ -397,13 +397,29 @@ TEST_F(RoomServiceTest, ALinkThatAsksTooFastIsRefusedUntilItsBudgetFillsAgain) {
     int passed = 0;
     while (ann.Refusal(Event(1)).empty()) ++passed;
     // The join spent one of the burst.
-    EXPECT_EQ(passed, kRequestsAtOnce - 1);
+    EXPECT_EQ(passed, wire::kRoomRequestsAtOnce - 1);
     EXPECT_THAT(ann.Refusal(wire::SetRoomOpen{false}), HasSubstr("too many requests"));
     EXPECT_EQ(bob.Heard().size(), passed) << "a refused event reaches nobody";
     EXPECT_EQ(bob.Refusal(Event(1)), "") << "another link has its own budget";
     Pass(100);
-    for (int request = 0; request < kRequestsPerSecond / 10; ++request) EXPECT_EQ(ann.Refusal(Event(1)), "");
+    for (int request = 0; request < wire::kRoomRequestsPerSecond / 10; ++request) EXPECT_EQ(ann.Refusal(Event(1)), "");
     EXPECT_THAT(ann.Refusal(Event(1)), HasSubstr("too many requests"));
+}
+
+TEST(RoomService, HoldsTwoThousandBattlesAndRefusesARoomPastItsBound) {
+    constexpr std::size_t kBattles = 2000;
+    RoomService service("region", [] { return std::int64_t{0}; });
+    std::size_t players = 0;
+    const auto enter = [&] { return service.Enter({std::to_string(++players), "Player"}, "", [](wire::RoomNews) {}); };
+    for (std::size_t room = 0; room < wire::kMostRooms; ++room) {
+        const std::string name = "R" + std::to_string(room);
+        ASSERT_TRUE(
+            std::holds_alternative<wire::RoomState>(service.Handle(enter(), wire::CreateRoom{name, Settings(2)})));
+        if (room >= kBattles) continue;
+        ASSERT_TRUE(std::holds_alternative<wire::RoomState>(service.Handle(enter(), wire::JoinRoom{name})));
+    }
+    const auto refused = service.Handle(enter(), wire::CreateRoom{"one more", Settings(2)});
+    EXPECT_THAT(std::get<wire::RoomRefusal>(refused).message, HasSubstr("full of rooms"));
 }
 
 TEST(RoomService, TimesRunOutWhileNoGameSaysAnything) {

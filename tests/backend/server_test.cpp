@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <fstream>
 #include <thread>
 
+#include "backend/rooms/room_rules.h"
 #include "platform/backend_link.h"
 #include "platform/game_services.h"
 #include "platform/online/server_trust.h"
@@ -15,6 +19,7 @@
 #include "support/server_process.h"
 #include "support/stage.h"
 #include "support/test_database.h"
+#include "wire/bounds.h"
 #include "wire/codec.h"
 #include "wire/data_json.h"
 #include "wire/secrets.h"
@@ -53,13 +58,16 @@ public:
     }
 
     wire::Answer Ask(wire::Ask ask) {
-        const std::int64_t id = ++requests_;
-        if (std::holds_alternative<wire::EnterRooms>(ask)) stream_ = id;
-        link_->Send(wire::Encode(wire::Request{id, std::move(ask)}));
+        if (std::holds_alternative<wire::EnterRooms>(ask)) stream_ = requests_ + 1;
+        return SendMany(ask, 1);
+    }
+    // Sends them all before it reads, and gives the last one's answer.
+    wire::Answer SendMany(const wire::Ask& ask, int count) {
+        for (int sent = 0; sent < count; ++sent) link_->Send(wire::Encode(wire::Request{++requests_, ask}));
         for (int turns = 0; turns < 2000; ++turns, std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
             while (const auto message = link_->Receive()) {
                 auto reply = wire::Decode<wire::Reply>(*message);
-                if (reply.id == id) return reply.answer;
+                if (reply.id == requests_) return reply.answer;
             }
         }
         throw std::runtime_error("the server does not answer");
@@ -82,6 +90,92 @@ private:
     std::int64_t requests_ = 0;
     std::int64_t stream_ = 0;
 };
+
+// A TCP connection that says nothing at all, not even the first word of a handshake.
+class Mute {
+public:
+    explicit Mute(std::uint16_t port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            throw std::system_error(errno, std::generic_category(), "cannot connect");
+        }
+    }
+    Mute(Mute&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+    ~Mute() {
+        if (socket_ >= 0) close(socket_);
+    }
+
+    // The server has hung up within that time.
+    bool Closed(std::chrono::milliseconds within) const {
+        pollfd watched{socket_, POLLIN, 0};
+        char byte = 0;
+        return poll(&watched, 1, static_cast<int>(within.count())) == 1 && recv(socket_, &byte, 1, 0) <= 0;
+    }
+
+private:
+    int socket_;
+};
+
+TEST(Server, AConnectionThatDoesNotSignInHasItsTimeAndOnlySoManyWaitAtOnce) {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    ServerProcess server;
+    const auto address = wire::Address::Parse(server.Address());
+    const auto endpoint = wire::MakeTlsEndpoint(address, [](const auto&, const auto&) { return std::nullopt; });
+    const auto talker = endpoint->Connect();
+    const auto sayHello = [&] {
+        talker->Send(wire::Encode(wire::Request{1, wire::Hello{}}));
+        for (int turns = 0; turns < 1000 && !talker->Receive() && !talker->Failed(); ++turns) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    sayHello();
+
+    std::vector<Mute> mutes;
+    for (std::size_t mute = 1; mute < wire::kMostWaitingConnections; ++mute) mutes.emplace_back(address.port);
+    EXPECT_TRUE(Mute(address.port).Closed(std::chrono::seconds(2))) << "one past the bound";
+    EXPECT_FALSE(mutes.back().Closed(std::chrono::milliseconds(0)));
+    EXPECT_THAT(server.Output(), HasSubstr("have not signed in yet"));
+
+    // The silent ones go first, then the one that talks but never signs in.
+    const auto start = std::chrono::steady_clock::now();
+    for (; !talker->Failed(); std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+        sayHello();
+        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start,
+              std::chrono::seconds(static_cast<int>(wire::kSignInSeconds) - 1));
+    EXPECT_TRUE(mutes.front().Closed(std::chrono::milliseconds(0)));
+    Client game({.server = server.Address()});
+    game.SignIn();
+}
+
+// Three players in a room raise the largest events as fast as they may, and the fourth never reads.
+TEST(Server, HangsUpOnAReaderThatLeavesTooMuchUnreadAndGoesOnWithTheOthers) {
+    const ServerProcess server;
+    const auto address = wire::Address::Parse(server.Address());
+    const auto makeEndpoint = [&] {
+        return wire::MakeTlsEndpoint(address, [](const auto&, const auto&) { return std::nullopt; });
+    };
+    const auto stalled = makeEndpoint();
+    RoomLink reader(*stalled, "Reader");
+    ASSERT_TRUE(std::holds_alternative<wire::RoomState>(reader.Ask(wire::CreateRoom{"R", {.maxPlayers = 4}})));
+    const auto endpoint = makeEndpoint();
+    std::vector<std::unique_ptr<RoomLink>> senders;
+    for (const std::string name : {"Ann", "Bob", "Cid"}) {
+        senders.push_back(std::make_unique<RoomLink>(*endpoint, name));
+        ASSERT_TRUE(std::holds_alternative<wire::RoomState>(senders.back()->Ask(wire::JoinRoom{"R"})));
+    }
+    const wire::Values content(room_rules::kMostValues, wire::Text{std::string(room_rules::kLargestValue, 'x')});
+    const wire::RaiseEvent largest{1, content, 2};  // to the master client alone, who is the reader
+    for (int round = 0; round < 100 && server.Output().find("unread") == std::string::npos; ++round) {
+        for (auto& sender : senders) sender->SendMany(largest, 100);
+    }
+    EXPECT_THAT(server.Output(), HasSubstr("MiB unread"));
+    EXPECT_TRUE(std::holds_alternative<wire::Done>(senders.front()->Ask(wire::Hello{})));
+}
 
 TEST(Server, ASeatOfALinkThatEndedIsGivenUpInTimeWhileNobodySaysAnything) {
     const ServerProcess server;

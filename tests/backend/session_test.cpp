@@ -9,12 +9,14 @@
 #include "platform/device.h"
 #include "platform/text_format.h"
 #include "support/stage.h"
+#include "wire/bounds.h"
 #include "wire/codec.h"
 #include "wire/data_json.h"
 #include "wire/secrets.h"
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // A connection that says whatever the test likes.
@@ -161,6 +163,37 @@ TEST_F(SessionTest, ACommitThatFailsHalfWayLeavesNothingAndCanBeSentAgain) {
     again.Ask(wire::SignIn{again.Prove("Ann")});
     again.Ask(commit);
     EXPECT_EQ(backend.tree.Read({"users", ann.id, "n"}), one);
+}
+
+TEST_F(SessionTest, ACommitThatWouldMakeThePlayersNodeTooLargeIsRefusedWhole) {
+    // Each within one request.
+    const DataNode part(std::string(wire::kLargestOwnNode / 5, 'x'));
+    for (const auto* key : {"a", "b", "c", "d"})
+        EXPECT_THAT(ann.Commit({{{"users", ann.id, key}, part}}), ElementsAre(""));
+    const auto refusals =
+        ann.Commit({{{"users", ann.id, "n"}, one}, {{"users", ann.id, "e"}, part}, {{"Board", "Ann"}, Row(1)}});
+    EXPECT_THAT(refusals, testing::Each(HasSubstr("more than 256 KiB")));
+    EXPECT_EQ(backend.tree.Read({"users", ann.id}).Children().size(), 4u);
+    EXPECT_FALSE(backend.tree.Read({"Board"}).Exists());
+    EXPECT_THAT(ann.Commit({{{"users", ann.id, "a"}, {}}, {{"users", ann.id, "e"}, part}}), ElementsAre("", ""));
+}
+
+TEST(SessionBudget, RequestsBeyondTheBudgetAreRefusedUntilItFillsAndTheRoomsKeepTheirOwn) {
+    const TemporaryFolder folder;
+    std::int64_t now = 0;
+    Backend backend{.config = {}, .store = OpenSqliteStore(folder.Path()), .now = [&] { return now; }};
+    Caller ann(backend);
+    ann.Ask(wire::SignIn{ann.Prove("Ann")});
+    ann.Ask(wire::EnterRooms{"ann"});
+    int passed = 3;
+    while (ann.Ask(wire::Hello{}).empty()) ++passed;
+    EXPECT_EQ(passed, wire::kRequestsAtOnce);
+    EXPECT_THAT(ann.Ask(wire::Read{{"version"}}), HasSubstr("too many requests"));
+    EXPECT_FALSE(ann.closed);
+    EXPECT_EQ(ann.Ask(wire::JoinLobby{}), "");
+    now += 1000;
+    for (int request = 0; request < wire::kRequestsPerSecond; ++request) EXPECT_EQ(ann.Ask(wire::Hello{}), "");
+    EXPECT_THAT(ann.Ask(wire::Hello{}), HasSubstr("too many requests"));
 }
 
 TEST(BackendConfig, TheShippedOneAdmitsThisVersionAndHoldsEveryValue) {

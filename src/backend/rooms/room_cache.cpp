@@ -22,7 +22,7 @@ std::int64_t ViewOf(const RoomCache::Item& item) {
 }  // namespace
 
 bool RoomCache::Full() const {
-    return items_.size() >= room_rules::kMostCachedItems;
+    return items_.size() >= wire::kMostCachedItems;
 }
 
 void RoomCache::Add(Item item) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "wire/bounds.h"
 #include "wire/messages.h"
 
 // What the room service accepts. Each check gives the reason for a refusal, or nothing.
@@ -11,14 +12,10 @@ inline constexpr std::size_t kLongestName = 64;  // of a room, a player, a prope
 inline constexpr std::size_t kMostProperties = 8;
 inline constexpr std::int64_t kMostPlayers = 16;
 inline constexpr std::int64_t kLongestTtlMs = 60 * 60 * 1000;
-inline constexpr std::size_t kMostRooms = 1000;
-inline constexpr std::size_t kMostCachedItems = 50'000;  // a battle caches every shot and hit
-inline constexpr std::size_t kMostValues = 32;           // in one event or call
-inline constexpr std::size_t kLargestValue = 512;        // bytes of a text or a custom value
+inline constexpr std::size_t kMostValues = 32;     // in one event or call
+inline constexpr std::size_t kLargestValue = 512;  // bytes of a text or a custom value
 inline constexpr std::int64_t kViewsPerActor = 1000;
-// Requests of one link: a battle's heaviest fire was measured at 150 a second.
-inline constexpr double kRequestsPerSecond = 500;
-inline constexpr double kRequestsAtOnce = 1000;
+static_assert(wire::kLargestListedRoom >= 4 + kLongestName + 8 + 8 + 1 + 4 + kMostProperties * 2 * (4 + kLongestName));
 
 using namespace wire::room_codes;
 

@@ -25,7 +25,8 @@ RoomService::Link RoomService::Enter(const wire::Player& player, const std::stri
 
 std::optional<wire::Refusal> RoomService::Throttle(Link link) {
     if (entrants_.at(link).budget.Spend(now_())) return std::nullopt;
-    return Refused("too many requests: at most " + std::to_string(static_cast<int>(kRequestsPerSecond)) + " a second");
+    return Refused("too many requests: at most " + std::to_string(static_cast<int>(wire::kRoomRequestsPerSecond)) +
+                   " a second");
 }
 
 void RoomService::End(Link link) {
@@ -94,7 +95,8 @@ wire::Answer RoomService::Handle(Link link, const wire::CreateRoom& create) {
         return wire::RoomRefusal{kOperationNotAllowed, objection};
     }
     if (rooms_.contains(create.name)) return wire::RoomRefusal{kGameIdAlreadyExists, "a room has that name"};
-    if (rooms_.size() >= kMostRooms) return wire::RoomRefusal{kOperationNotAllowed, "the service is full of rooms"};
+    if (rooms_.size() >= wire::kMostRooms)
+        return wire::RoomRefusal{kOperationNotAllowed, "the service is full of rooms"};
 
     Room& room = rooms_
                      .try_emplace(create.name, create.name, create.settings,

@@ -58,7 +58,7 @@ private:
         bool inLobby = false;
         Room* room = nullptr;
         std::int64_t actor = 0;
-        RateBudget budget{room_rules::kRequestsPerSecond, room_rules::kRequestsAtOnce};
+        RateBudget budget{wire::kRoomRequestsPerSecond, wire::kRoomRequestsAtOnce};
     };
 
     void Post(Link link, wire::RoomNews news);

@@ -1,5 +1,6 @@
 #include "backend/server/server_program.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 #include "backend/server/tls_server.h"
 #include "backend/store/open_store.h"
+#include "wire/bounds.h"
 #include "wire/tls/certificate.h"
 
 namespace {
@@ -77,10 +79,23 @@ void Complain(const std::string& problem) {
     std::cerr << kProgram << ": " << problem << '\n';
 }
 
+// Each connection takes a descriptor, and the usual allowance of 1024 would not seat 2,000 battles.
+void AllowEveryDescriptor() {
+    constexpr rlim_t kBattles = 2000, kFiles = 100;
+    constexpr rlim_t kWanted = 2 * kBattles + wire::kMostWaitingConnections + kFiles;
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur < kWanted) {
+        Complain("only " + std::to_string(limit.rlim_cur) + " descriptors are allowed: fewer connections fit");
+    }
+}
+
 void Serve(Options options) {
     umask(S_IRWXG | S_IRWXO);
     // A closed log or a file at its size limit is an error of that write, not the server's end.
     for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
+    AllowEveryDescriptor();
 
     Backend backend{.config = BackendConfig::Load(options.config),
                     .store = OpenStore(options.database, options.dataDir),

@@ -15,21 +15,43 @@ namespace {
 using asio::ip::tcp;
 using namespace std::chrono_literals;
 
-// One game's connection. It ends when the handshake or the next whole message takes too long.
+// One game's connection. It ends when the handshake or the next whole message takes too long, when it has not signed
+// in in time, and when it leaves too much unread.
 class ServerChannel : public wire::TlsChannel {
 public:
-    ServerChannel(tcp::socket socket, asio::ssl::context& context, Backend& backend)
+    // `waiting` counts the connections that have not signed in.
+    ServerChannel(tcp::socket socket, asio::ssl::context& context, Backend& backend,
+                  std::shared_ptr<std::size_t> waiting)
         : TlsChannel(std::move(socket), context, wire::kLargestRequest),
+          backend_(backend),
           session_(backend, *this),
-          silence_(stream_.get_executor()) {}
+          silence_(stream_.get_executor()),
+          deadline_(stream_.get_executor()),
+          waiting_(std::move(waiting)) {
+        ++*waiting_;
+    }
+    ~ServerChannel() override { StopWaiting(); }
 
     void Begin() {
         AwaitSilence();
+        deadline_.expires_after(std::chrono::round<std::chrono::milliseconds>(wire::kSignInSeconds * 1s));
+        deadline_.async_wait([self = shared_from_this()](const asio::error_code& canceled) {
+            if (!canceled) self->Abort("it has not signed in in time");
+        });
         stream_.async_handshake(asio::ssl::stream_base::server, Then([this] { Open(); }));
+    }
+
+    void Send(std::string message) override {
+        TlsChannel::Send(std::move(message));
+        if (Unsent() <= wire::kLargestBacklog || std::exchange(backlogged_, true)) return;
+        backend_.report("a connection is hung up: it leaves more than " + std::to_string(wire::kLargestBacklog >> 20) +
+                        " MiB unread");
+        Abort("it reads too slowly");
     }
 
     void Abort(const std::string& reason) override {
         silence_.cancel();
+        deadline_.cancel();
         TlsChannel::Abort(reason);
     }
 
@@ -43,12 +65,24 @@ private:
 
     void OnMessage(std::string message) override {
         session_.Receive(message);
+        if (waiting_ && session_.SignedIn()) {
+            StopWaiting();
+            deadline_.cancel();
+        }
         AwaitSilence();
     }
     void OnOversized() override { session_.RefuseUnread("the message is too large"); }
 
+    void StopWaiting() {
+        if (waiting_) --*std::exchange(waiting_, nullptr);
+    }
+
+    Backend& backend_;
     Session session_;
     asio::steady_timer silence_;
+    asio::steady_timer deadline_;  // for signing in
+    std::shared_ptr<std::size_t> waiting_;
+    bool backlogged_ = false;
 };
 
 class Doorway {
@@ -70,7 +104,13 @@ private:
     void Accept() {
         acceptor_.async_accept([this](const asio::error_code& error, tcp::socket socket) {
             if (error) return Pause(error);
-            std::make_shared<ServerChannel>(std::move(socket), context_, backend_)->Begin();
+            if (*waiting_ < wire::kMostWaitingConnections) {
+                refusing_ = false;
+                std::make_shared<ServerChannel>(std::move(socket), context_, backend_, waiting_)->Begin();
+            } else if (!std::exchange(refusing_, true)) {
+                backend_.report("connections are closed at once: " + std::to_string(wire::kMostWaitingConnections) +
+                                " have not signed in yet");
+            }
             Accept();
         });
     }
@@ -86,6 +126,9 @@ private:
     Backend& backend_;
     tcp::acceptor acceptor_;
     asio::steady_timer pause_;
+    // The connections outlive the doorway when the server stops.
+    const std::shared_ptr<std::size_t> waiting_ = std::make_shared<std::size_t>(0);
+    bool refusing_ = false;  // since the last connection that was let in
 };
 
 asio::ssl::context ContextFor(const TlsServerOptions& options) {
@@ -109,6 +152,9 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
     asio::io_context io;
     asio::signal_set stop(io, SIGTERM, SIGINT);
     stop.async_wait([&](const asio::error_code&, int) { io.stop(); });
+    // A slow disk delays the writes, and neither the rooms nor the answers that need no store.
+    backend.lane =
+        MakeWorkerLane(*backend.store, [&io](std::function<void()> answer) { asio::post(io, std::move(answer)); });
     Doorway doorway(io, options.address, context, backend);
     // The rooms' times run out also while no game says anything.
     asio::steady_timer alarm(io);
@@ -134,4 +180,5 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
     // The connections that end with `io` must not set it, nor the store post to it.
     backend.rooms.SetAlarm(nullptr);
     backend.store->Watch(nullptr);
+    backend.lane = MakeInlineLane();
 }

@@ -64,14 +64,19 @@ void SqliteFile::Run(const std::string& sql, const std::vector<Parameter>& param
     Check(status);
 }
 
+// Within a transaction, a savepoint, whose changes are undone alone when `work` fails. SQLite finds the latest of a
+// name.
 void SqliteFile::Transact(const std::function<void()>& work) {
-    Run("BEGIN IMMEDIATE");
+    const bool outermost = sqlite3_get_autocommit(database_.get());
+    Run(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
     try {
         work();
-        Run("COMMIT");
+        Run(outermost ? "COMMIT" : "RELEASE nested");
     } catch (...) {
-        // Some failures have rolled back by themselves.
-        if (!sqlite3_get_autocommit(database_.get())) Run("ROLLBACK");
+        // Some failures have rolled back the whole transaction by themselves.
+        if (sqlite3_get_autocommit(database_.get())) throw;
+        Run(outermost ? "ROLLBACK" : "ROLLBACK TO nested");
+        if (!outermost) Run("RELEASE nested");
         throw;
     }
 }

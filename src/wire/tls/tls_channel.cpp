@@ -34,6 +34,7 @@ void TlsChannel::Close() {
 
 void TlsChannel::Abort(const std::string&) {
     aborted_ = true;
+    std::string().swap(queued_);
     asio::error_code ignored;
     stream_.next_layer().close(ignored);
 }

@@ -15,6 +15,8 @@ public:
     void Close() override;
     // Hangs up at once.
     virtual void Abort(const std::string& reason);
+    // Bytes that the other end has not taken yet.
+    std::size_t Unsent() const { return queued_.size() + writing_.size(); }
 
 protected:
     TlsChannel(asio::ip::tcp::socket socket, asio::ssl::context& context, std::size_t largestMessage);

@@ -85,7 +85,7 @@ void RunBattles(const Run& run) {
                 });
             });
         };
-        Loops loops(options.threads);
+        Loops loops(options.threads, options.groups);
         JoinAll(loops, run, players, true, [](std::size_t index) { return index / 2; }, [&](std::size_t index) {
             if (++ready[index / 2] == 2) seat(index / 2);
         });

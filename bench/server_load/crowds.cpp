@@ -40,7 +40,7 @@ void RunConnections(const Run& run) {
     std::atomic<std::size_t> held = 0;
     std::int64_t after = 0;
     {
-        Loops loops(run.options.threads);
+        Loops loops(run.options.threads, run.options.groups);
         const auto start = std::chrono::steady_clock::now();
         JoinAll(loops, run, players, true, [](std::size_t index) { return index; }, [&](std::size_t) { ++held; });
         const auto most = std::chrono::duration<double>(players.size() / kLeastSignUpsASecond) + kSettling;
@@ -69,7 +69,7 @@ void RunSignIns(const Run& run) {
     {
         const auto end = std::chrono::steady_clock::now() + seconds;
         std::function<void()> next;
-        Loops loops(run.options.threads);
+        Loops loops(run.options.threads, run.options.groups);
         next = [&] {
             if (std::chrono::steady_clock::now() >= end || started >= kMostSignIns) return;
             const int index = started++;

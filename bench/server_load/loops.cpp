@@ -93,7 +93,10 @@ struct Loops::Inside {
     std::vector<std::unique_ptr<Loop>> loops;
 };
 
-Loops::Loops(int threads) : inside_(std::make_unique<Inside>()) {
+Loops::Loops(int threads, const std::string& groups) : inside_(std::make_unique<Inside>()) {
+    if (!groups.empty() && !SSL_CTX_set1_groups_list(inside_->context.native_handle(), groups.c_str())) {
+        throw std::invalid_argument("these key exchanges are unknown: " + groups);
+    }
     for (int made = 0; made < threads; ++made) {
         Inside::Loop& loop = *inside_->loops.emplace_back(std::make_unique<Inside::Loop>());
         loop.thread = std::thread([&loop] { loop.io.run(); });

@@ -30,7 +30,8 @@ struct LinkHandlers {
 // A few threads, each with an event loop of its own, that carry many links to a port of the loopback.
 class Loops {
 public:
-    explicit Loops(int threads);
+    // `groups`: the key exchanges that its links offer, in OpenSSL's words, or empty for the system's choice.
+    Loops(int threads, const std::string& groups);
     Loops(const Loops&) = delete;
     Loops& operator=(const Loops&) = delete;
     // Stops the threads. The links still open are dropped, and say nothing more.

@@ -46,6 +46,8 @@ void Declare(CLI::App& app, Choices& choices) {
     app.add_option("--threads", load.threads, "This program's threads for the many connections")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
+    app.add_option("--groups", load.groups, "The key exchanges that the connections offer, instead of the system's")
+        ->type_name("LIST");
     app.add_option("--database", choices.database, "Passed on to the server")->type_name("URL");
     app.add_flag("--quick", choices.quick, "A short run of every phase, for a test: dozens of players, a few seconds");
 }

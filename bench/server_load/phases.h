@@ -19,6 +19,7 @@ struct LoadOptions {
     double eventsPerSecond = 20;
     double battleSeconds = 30;
     int threads = 8;
+    std::string groups;  // the key exchanges that the links offer; the system's when empty
 };
 
 // What every phase is given: the server, and where to tell what went wrong.

@@ -10,12 +10,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// One message in flight at a time, on an otherwise idle machine.
-constexpr auto kSpacing = 1ms;
+// Each message is sent once the one before it has come, so that only one is ever on its way.
+constexpr auto kMostForEach = 5ms;
 constexpr auto kSlack = 10s;
 
 std::chrono::duration<double> MostTime(const Run& run) {
-    return run.options.roundTrips * kSpacing + kSlack;
+    return run.options.roundTrips * kMostForEach + kSlack;
 }
 
 double Report(const std::string& what, Samples& samples) {
@@ -33,22 +33,26 @@ double RunEcho(const Run& run) {
     std::atomic<int> heard = 0;
     {
         int sent = 0;
+        LoadLink* echoing = nullptr;
+        const auto send = [&] {
+            if (sent < count) ++sent, echoing->Send(wire::Encode(wire::Request{sent, TimedEvent(sent)}));
+        };
         const auto hear = [&](const std::string& message) {
             try {
                 const auto request = wire::Decode<wire::Request>(message);
                 if (const auto since = SinceSent(std::get<wire::RaiseEvent>(request.ask).content)) samples.Add(*since);
                 ++heard;
+                send();
             } catch (const std::exception& error) {
                 run.faults.Add(std::string("the echo's message cannot be read: ") + error.what());
             }
         };
-        Loops loops(1);
+        Loops loops(1, run.options.groups);
         loops.Connect(echo.Port(), 0,
                       {.opened =
                            [&](LoadLink& link) {
-                               link.Every(kSpacing, kSpacing, [&] {
-                                   if (sent < count) ++sent, link.Send(wire::Encode(wire::Request{sent, TimedEvent(sent)}));
-                               });
+                               echoing = &link;
+                               send();
                            },
                        .received = hear,
                        .failed = [&](const std::string& reason) { run.faults.Add("the echo's link failed: " + reason); }});
@@ -67,22 +71,22 @@ double RunIdleRelay(const Run& run) {
     std::atomic<int> heard = 0;
     {
         int sent = 0, ready = 0;
+        // Both players are on one thread, as the echo's two ends are.
+        const auto send = [&] {
+            if (sent < count) ann.Ask(TimedEvent(++sent));
+        };
         const auto play = [&] {
-            ann.Ask(wire::CreateRoom{"idle", {.maxPlayers = 2}}, [&](const wire::Answer&) {
-                bob.Ask(wire::JoinRoom{"idle"}, [&](const wire::Answer&) {
-                    ann.Every(kSpacing, kSpacing, [&] {
-                        if (sent < count) ann.Ask(TimedEvent(++sent));
-                    });
-                });
-            });
+            ann.Ask(wire::CreateRoom{"idle", {.maxPlayers = 2}},
+                    [&](const wire::Answer&) { bob.Ask(wire::JoinRoom{"idle"}, [&](const wire::Answer&) { send(); }); });
         };
         bob.Listen([&](const wire::RoomNews& news) {
             const auto* event = std::get_if<wire::EventNews>(&news);
             if (!event) return;
             if (const auto since = SinceSent(event->content)) samples.Add(*since);
             ++heard;
+            send();
         });
-        Loops loops(1);
+        Loops loops(1, run.options.groups);
         JoinAll(loops, run, players, true, [](std::size_t) { return 0; }, [&](std::size_t) {
             if (++ready == 2) play();
         });

@@ -1,5 +1,6 @@
 #include "backend/server/server_program.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,15 @@ std::string HostName() {
     return name.data();
 }
 
+// Each connection holds a descriptor, and the usual soft limit of 1024 is far fewer than a server carries.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 void Complain(const std::string& problem) {
     std::cerr.clear();
     std::cerr << kProgram << ": " << problem << '\n';
@@ -74,6 +84,7 @@ void Serve(Options options) {
     umask(S_IRWXG | S_IRWXO);
     // A closed log or a file at its size limit is an error of that write, not the server's end.
     for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
+    RaiseDescriptorLimit();
 
     Backend backend{.config = BackendConfig::Load(options.config),
                     .store = OpenSqliteStore(options.dataDir),

@@ -16,20 +16,13 @@ using Clock = std::chrono::steady_clock;
 // Sign-ups go at a thousand a second or so; this is far slower.
 constexpr double kLeastSeatsASecond = 50;
 constexpr auto kSlack = 10s;
-// Every player's first tick has come.
-constexpr auto kWarmUp = 1s;
 // What is still on its way when the battles end.
-constexpr auto kDraining = 2s;
-
-// One player's part, touched on its link's thread alone.
-struct Side {
-    Samples relay;
-    std::int64_t sent = 0;
-    std::int64_t heard = 0;
-};
+constexpr auto kDraining = 3s;
 
 // What the rooms' threads tell the phase.
-struct Seating {
+struct Tally {
+    std::atomic<std::int64_t> sent = 0;
+    std::atomic<std::int64_t> heard = 0;
     std::atomic<int> decided = 0;
     std::atomic<int> seated = 0;
     std::atomic<int> refused = 0;
@@ -48,9 +41,9 @@ void RunBattles(const Run& run) {
     const std::size_t rooms = options.battles;
     const auto players = MakePlayers(run, "battle", 2 * rooms);
     const auto period = std::chrono::round<std::chrono::nanoseconds>(1s / options.eventsPerSecond);
-    std::vector<Side> sides(players.size());
-    std::vector<int> ready(rooms);  // of each room's two players, on the room's thread
-    Seating seating;
+    std::vector<Samples> relays(players.size());  // each touched on its player's thread alone
+    std::vector<int> ready(rooms);                // of each room's two players, on the room's thread
+    Tally tally;
     std::atomic<std::int64_t> firstShot = INT64_MAX, lastShot = INT64_MIN;
     double cpuSeconds = 0;
     {
@@ -59,68 +52,72 @@ void RunBattles(const Run& run) {
             const auto offset = std::chrono::nanoseconds(random() % period.count());
             players[index]->Every(offset, period, [&, index] {
                 const std::int64_t now = Ticks(Clock::now());
-                if (now >= firstShot && now < lastShot) players[index]->Ask(TimedEvent(++sides[index].sent));
+                if (now < firstShot || now >= lastShot) return;
+                players[index]->Ask(TimedEvent(++tally.sent));
             });
-            players[index]->Listen([&side = sides[index]](const wire::RoomNews& news) {
+            players[index]->Listen([&, &relay = relays[index]](const wire::RoomNews& news) {
                 const auto* event = std::get_if<wire::EventNews>(&news);
                 if (!event) return;
-                if (const auto since = SinceSent(event->content)) side.relay.Add(*since);
-                ++side.heard;
+                if (const auto since = SinceSent(event->content)) relay.Add(*since);
+                ++tally.heard;
             });
         };
         const auto seat = [&](std::size_t room) {
             const std::string name = "battle " + std::to_string(room + 1);
-            players[2 * room]->Try(wire::CreateRoom{name, {.maxPlayers = 2}}, [&, name, room](const wire::Answer& made) {
-                if (const auto* refusal = std::get_if<wire::RoomRefusal>(&made)) {
-                    const std::lock_guard lock(seating.mutex);
-                    if (seating.refused++ == 0) seating.refusal = refusal->message;
-                    ++seating.decided;
-                    return;
-                }
-                players[2 * room + 1]->Ask(wire::JoinRoom{name}, [&, room](const wire::Answer&) {
-                    fire(2 * room);
-                    fire(2 * room + 1);
-                    ++seating.seated;
-                    ++seating.decided;
-                });
-            });
+            players[2 * room]->Try(wire::CreateRoom{name, {.maxPlayers = 2}},
+                                   [&, name, room](const wire::Answer& made) {
+                                       if (const auto* refusal = std::get_if<wire::RoomRefusal>(&made)) {
+                                           const std::lock_guard lock(tally.mutex);
+                                           if (tally.refused++ == 0) tally.refusal = refusal->message;
+                                           ++tally.decided;
+                                           return;
+                                       }
+                                       players[2 * room + 1]->Ask(wire::JoinRoom{name}, [&, room](const wire::Answer&) {
+                                           fire(2 * room);
+                                           fire(2 * room + 1);
+                                           ++tally.seated;
+                                           ++tally.decided;
+                                       });
+                                   });
         };
         Loops loops(options.threads, options.groups);
-        JoinAll(loops, run, players, true, [](std::size_t index) { return index / 2; }, [&](std::size_t index) {
-            if (++ready[index / 2] == 2) seat(index / 2);
-        });
+        JoinAll(
+            loops, run, players, true, [](std::size_t index) { return index / 2; },
+            [&](std::size_t index) {
+                if (++ready[index / 2] == 2) seat(index / 2);
+            });
         const auto most = std::chrono::duration<double>(players.size() / kLeastSeatsASecond) + kSlack;
-        if (!Await([&] { return seating.decided == static_cast<int>(rooms); }, most)) {
-            run.faults.Add("only " + std::to_string(seating.decided) + " of " + std::to_string(rooms) +
+        if (!Await([&] { return tally.decided == static_cast<int>(rooms); }, most)) {
+            run.faults.Add("only " + std::to_string(tally.decided) + " of " + std::to_string(rooms) +
                            " rooms were seated in time");
         }
-        const auto start = Clock::now() + kWarmUp;
-        const auto end = start + std::chrono::duration_cast<Clock::duration>(
-                                     std::chrono::duration<double>(options.battleSeconds));
+        // Every player's first tick has come by then.
+        const auto start = Clock::now() + 2 * period;
+        const auto end =
+            start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.battleSeconds));
         lastShot = Ticks(end);
         firstShot = Ticks(start);
         std::this_thread::sleep_until(start);
         const double cpuBefore = run.server->CpuSeconds();
         std::this_thread::sleep_until(end);
         cpuSeconds = run.server->CpuSeconds() - cpuBefore;
-        std::this_thread::sleep_for(kDraining);
+        Await([&] { return tally.heard == tally.sent; }, kDraining);
     }
-    if (seating.refused > 0) {
-        std::cout << "battles: the server refused " << seating.refused << " of " << rooms
-                  << " rooms: " << seating.refusal << std::endl;
+    if (tally.refused > 0) {
+        std::cout << "battles: the server refused " << tally.refused << " of " << rooms << " rooms: " << tally.refusal
+                  << std::endl;
     }
     Samples relay;
-    std::int64_t sent = 0, heard = 0;
-    for (const Side& side : sides) {
-        relay.Merge(side.relay);
-        sent += side.sent;
-        heard += side.heard;
+    for (const Samples& samples : relays) relay.Merge(samples);
+    const std::int64_t sent = tally.sent, heard = tally.heard;
+    if (heard != sent) {
+        run.faults.Add(std::to_string(sent - heard) + " of " + std::to_string(sent) +
+                       " events were not relayed in time");
     }
-    if (heard != sent) run.faults.Add(std::to_string(sent - heard) + " of " + std::to_string(sent) + " events were not relayed");
-    Print("battles played", seating.seated, "");
+    Print("battles played", static_cast<std::int64_t>(tally.seated));
     Print("battle relay p50", relay.Microseconds(0.5), "µs");
     Print("battle relay p99", relay.Microseconds(0.99), "µs");
     Print("battle relay max", relay.Microseconds(1), "µs");
     Print("battle events relayed a second", static_cast<double>(heard) / options.battleSeconds, "");
-    Print("server processor during battles", cpuSeconds / options.battleSeconds * 100, "% of a core");
+    Print("server processor during battles", Share(cpuSeconds, options.battleSeconds), "% of a core");
 }

@@ -33,7 +33,8 @@ std::size_t DescriptorRoom() {
 void RunConnections(const Run& run) {
     const std::size_t wanted = run.options.connections, room = DescriptorRoom();
     if (wanted > room) {
-        std::cout << "connections: " << room << " of " << wanted << ", as many as the descriptor limit allows" << std::endl;
+        std::cout << "connections: " << room << " of " << wanted << ", as many as the descriptor limit allows"
+                  << std::endl;
     }
     const auto players = MakePlayers(run, "held", std::min(wanted, room));
     const std::int64_t before = run.server->ResidentBytes();
@@ -42,18 +43,24 @@ void RunConnections(const Run& run) {
     {
         Loops loops(run.options.threads, run.options.groups);
         const auto start = std::chrono::steady_clock::now();
-        JoinAll(loops, run, players, true, [](std::size_t index) { return index; }, [&](std::size_t) { ++held; });
+        JoinAll(
+            loops, run, players, true, [](std::size_t index) { return index; }, [&](std::size_t) { ++held; });
         const auto most = std::chrono::duration<double>(players.size() / kLeastSignUpsASecond) + kSettling;
         if (!Await([&] { return held == players.size(); }, most)) {
             run.faults.Add("only " + std::to_string(held) + " of " + std::to_string(players.size()) +
                            " connections signed in in time");
         }
-        Print("connections signed in", static_cast<double>(held), "");
-        Print("connections signed in a second",
-              static_cast<double>(held) / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-              "");
+        Print("connections signed in", static_cast<std::int64_t>(held));
+        Print(
+            "connections signed in a second",
+            static_cast<double>(held) / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            "");
+        const double cpuBefore = run.server->CpuSeconds();
         std::this_thread::sleep_for(kSettling);
         after = run.server->ResidentBytes();
+        Print("server processor while they say hello",
+              Share(run.server->CpuSeconds() - cpuBefore, std::chrono::duration<double>(kSettling).count()),
+              "% of a core");
     }
     Print("server memory before", static_cast<double>(before) / kMegabyte, "MiB");
     Print("server memory with them", static_cast<double>(after) / kMegabyte, "MiB");
@@ -84,6 +91,6 @@ void RunSignIns(const Run& run) {
         std::this_thread::sleep_until(end);
     }
     if (started >= kMostSignIns) std::cout << "sign-ins: stopped at " << kMostSignIns << std::endl;
-    Print("first sign-ins", signedIn, "");
+    Print("first sign-ins", signedIn.load());
     Print("first sign-ins a second", signedIn / seconds.count(), "");
 }

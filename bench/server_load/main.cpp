@@ -36,7 +36,9 @@ void Declare(CLI::App& app, Choices& choices) {
     app.add_option("--sign-in-seconds", load.signInSeconds, "How long new accounts sign in")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--battles", load.battles, "Rooms of two players")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--battles", load.battles, "Rooms of two players")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app.add_option("--rate", load.eventsPerSecond, "Events a second from each player in a battle")
         ->check(CLI::Range(0.1, 500.0))
         ->capture_default_str();
@@ -105,9 +107,10 @@ void RunPhases(const Choices& choices, Faults& faults) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Puts a verdanquill-server of its own under load on the loopback, and prints one figure a line. "
-                 "It fails when anything goes wrong, whatever the figures.",
-                 kProgram);
+    CLI::App app(
+        "Puts a verdanquill-server of its own under load on the loopback, and prints one figure a line. "
+        "It fails when anything goes wrong, whatever the figures.",
+        kProgram);
     Choices choices;
     Declare(app, choices);
     try {
@@ -124,7 +127,7 @@ int main(int argc, char** argv) {
         std::cerr << kProgram << ": " << error.what() << '\n';
         return EXIT_FAILURE;
     }
-    Print("faults", static_cast<double>(faults.Count()), "");
+    Print("faults", faults.Count());
     for (const std::string& fault : faults.First()) std::cout << "fault: " << fault << '\n';
     return faults.Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr auto kHeartbeat = std::chrono::round<std::chrono::nanoseconds>(
-    std::chrono::duration<double>(wire::kHeartbeatSeconds));
+constexpr auto kHeartbeat =
+    std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>(wire::kHeartbeatSeconds));
 
 std::optional<std::string> Refusal(const wire::Answer& answer) {
     if (const auto* refusal = std::get_if<wire::Refusal>(&answer)) return refusal->reason;
@@ -18,8 +18,7 @@ std::optional<std::string> Refusal(const wire::Answer& answer) {
 
 Player::Player(std::string name, Faults& faults) : name_(std::move(name)), faults_(faults) {}
 
-void Player::Join(Loops& loops, std::uint16_t port, std::size_t thread, bool enterRooms,
-                  std::function<void()> ready) {
+void Player::Join(Loops& loops, std::uint16_t port, std::size_t thread, bool enterRooms, std::function<void()> ready) {
     const auto self = shared_from_this();
     loops.Connect(port, thread,
                   {.opened =

@@ -48,14 +48,15 @@ double RunEcho(const Run& run) {
             }
         };
         Loops loops(1, run.options.groups);
-        loops.Connect(echo.Port(), 0,
-                      {.opened =
-                           [&](LoadLink& link) {
-                               echoing = &link;
-                               send();
-                           },
-                       .received = hear,
-                       .failed = [&](const std::string& reason) { run.faults.Add("the echo's link failed: " + reason); }});
+        loops.Connect(
+            echo.Port(), 0,
+            {.opened =
+                 [&](LoadLink& link) {
+                     echoing = &link;
+                     send();
+                 },
+             .received = hear,
+             .failed = [&](const std::string& reason) { run.faults.Add("the echo's link failed: " + reason); }});
         if (!Await([&] { return heard == count; }, MostTime(run))) {
             run.faults.Add("the echo answered " + std::to_string(heard) + " of " + std::to_string(count) + " in time");
         }
@@ -76,8 +77,9 @@ double RunIdleRelay(const Run& run) {
             if (sent < count) ann.Ask(TimedEvent(++sent));
         };
         const auto play = [&] {
-            ann.Ask(wire::CreateRoom{"idle", {.maxPlayers = 2}},
-                    [&](const wire::Answer&) { bob.Ask(wire::JoinRoom{"idle"}, [&](const wire::Answer&) { send(); }); });
+            ann.Ask(wire::CreateRoom{"idle", {.maxPlayers = 2}}, [&](const wire::Answer&) {
+                bob.Ask(wire::JoinRoom{"idle"}, [&](const wire::Answer&) { send(); });
+            });
         };
         bob.Listen([&](const wire::RoomNews& news) {
             const auto* event = std::get_if<wire::EventNews>(&news);
@@ -87,9 +89,11 @@ double RunIdleRelay(const Run& run) {
             send();
         });
         Loops loops(1, run.options.groups);
-        JoinAll(loops, run, players, true, [](std::size_t) { return 0; }, [&](std::size_t) {
-            if (++ready == 2) play();
-        });
+        JoinAll(
+            loops, run, players, true, [](std::size_t) { return 0; },
+            [&](std::size_t) {
+                if (++ready == 2) play();
+            });
         if (!Await([&] { return heard == count; }, MostTime(run))) {
             run.faults.Add("the idle relay passed " + std::to_string(heard) + " of " + std::to_string(count) +
                            " events on in time");

@@ -25,3 +25,7 @@ void Print(const std::string& name, double value, const std::string& unit) {
     std::cout << name << ": " << std::fixed << std::setprecision(std::abs(value) < kWhole ? 1 : 0) << value
               << (unit.empty() ? "" : " ") << unit << std::endl;
 }
+
+void Print(const std::string& name, std::int64_t count) {
+    std::cout << name << ": " << count << std::endl;
+}

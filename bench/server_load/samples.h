@@ -24,3 +24,9 @@ private:
 
 // One figure a line: "NAME: VALUE UNIT".
 void Print(const std::string& name, double value, const std::string& unit);
+void Print(const std::string& name, std::int64_t count);
+// In percent.
+inline double Share(double part, double whole) {
+    constexpr double kPercent = 100;
+    return part / whole * kPercent;
+}

@@ -1,7 +1,5 @@
 #include "server_child.h"
 
-#include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "support/child_process.h"
 
 namespace {
 
@@ -43,22 +43,8 @@ ServerChild::ServerChild(const std::vector<std::string>& moreOptions) : folder_(
     std::vector<std::string> words{fs::read_symlink("/proc/self/exe").parent_path() / "verdanquill-server", "--listen",
                                    "127.0.0.1:0", "--data-dir", folder_ / "data"};
     words.insert(words.end(), moreOptions.begin(), moreOptions.end());
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
     fs::create_directory(folder_ / "data");
-
-    const int output = creat((folder_ / "output").c_str(), S_IRUSR | S_IWUSR);
-    pid_ = fork();
-    if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(output, STDOUT_FILENO);
-        dup2(output, STDERR_FILENO);
-        closefrom(STDERR_FILENO + 1);
-        execv(arguments[0], arguments.data());
-        _exit(EXIT_FAILURE);
-    }
-    close(output);
+    pid_ = SpawnWithOutput(std::move(words), folder_ / "output");
 
     bool exited = false;
     for (const auto deadline = std::chrono::steady_clock::now() + kComingUp;

@@ -62,16 +62,24 @@ void RunBattles(const Run& run) {
                 ++tally.heard;
             });
         };
+        // A room that the server's bounds refuse is told apart from a fault.
+        const auto refused = [&](const wire::Answer& made) {
+            if (const auto* refusal = std::get_if<wire::RoomRefusal>(&made)) {
+                const std::lock_guard lock(tally.mutex);
+                if (tally.refused++ == 0) tally.refusal = refusal->message;
+            } else if (const auto* refusal = std::get_if<wire::Refusal>(&made)) {
+                run.faults.Add("a room cannot be made: " + refusal->reason);
+            } else {
+                return false;
+            }
+            ++tally.decided;
+            return true;
+        };
         const auto seat = [&](std::size_t room) {
             const std::string name = "battle " + std::to_string(room + 1);
             players[2 * room]->Try(wire::CreateRoom{name, {.maxPlayers = 2}},
                                    [&, name, room](const wire::Answer& made) {
-                                       if (const auto* refusal = std::get_if<wire::RoomRefusal>(&made)) {
-                                           const std::lock_guard lock(tally.mutex);
-                                           if (tally.refused++ == 0) tally.refusal = refusal->message;
-                                           ++tally.decided;
-                                           return;
-                                       }
+                                       if (refused(made)) return;
                                        players[2 * room + 1]->Ask(wire::JoinRoom{name}, [&, room](const wire::Answer&) {
                                            fire(2 * room);
                                            fire(2 * room + 1);

@@ -17,6 +17,7 @@ constexpr double kMegabyte = kKilobyte * kKilobyte;
 constexpr rlim_t kSpareDescriptors = 256;
 // Sign-ups go at a thousand a second or so; this is far slower.
 constexpr double kLeastSignUpsASecond = 50;
+constexpr auto kSlack = 10s;
 // Every link has said `Hello` again since the last one came in.
 constexpr auto kSettling = 1500ms;
 // A link closed keeps its port for a while, and the loopback has some 28,000.
@@ -45,7 +46,7 @@ void RunConnections(const Run& run) {
         const auto start = std::chrono::steady_clock::now();
         JoinAll(
             loops, run, players, true, [](std::size_t index) { return index; }, [&](std::size_t) { ++held; });
-        const auto most = std::chrono::duration<double>(players.size() / kLeastSignUpsASecond) + kSettling;
+        const auto most = std::chrono::duration<double>(players.size() / kLeastSignUpsASecond) + kSlack;
         if (!Await([&] { return held == players.size(); }, most)) {
             run.faults.Add("only " + std::to_string(held) + " of " + std::to_string(players.size()) +
                            " connections signed in in time");

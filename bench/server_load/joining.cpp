@@ -37,6 +37,20 @@ bool Await(const std::function<bool()>& done, std::chrono::duration<double> most
     return true;
 }
 
+void AwaitQuiet(const Run& run) {
+    constexpr auto kSlice = std::chrono::milliseconds(200);
+    constexpr double kQuiet = 0.1;  // of a core
+    constexpr auto kMost = std::chrono::seconds(10);
+    const double quiet = kQuiet * std::chrono::duration<double>(kSlice).count();
+    double before = run.server->CpuSeconds();
+    for (const auto deadline = std::chrono::steady_clock::now() + kMost; std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(kSlice);
+        const double spent = run.server->CpuSeconds() - before;
+        if (spent <= quiet) return;
+        before += spent;
+    }
+}
+
 void JoinAll(Loops& loops, const Run& run, const std::vector<std::shared_ptr<Player>>& players, bool enterRooms,
              const std::function<std::size_t(std::size_t)>& threadOf, std::function<void(std::size_t)> ready) {
     // The players' links hold it, and the last lets it go.

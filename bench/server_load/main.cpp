@@ -59,7 +59,7 @@ void Shorten(const CLI::App& app, LoadOptions& load) {
     const auto unless = [&](const char* option, auto& field, auto value) {
         if (app.count(option) == 0) field = value;
     };
-    unless("--round-trips", load.roundTrips, 200);
+    unless("--round-trips", load.roundTrips, 100);
     unless("--connections", load.connections, 40);
     unless("--sign-in-seconds", load.signInSeconds, 1.);
     unless("--battles", load.battles, 20);
@@ -98,9 +98,13 @@ void RunPhases(const Choices& choices, Faults& faults) {
     if (Chosen(choices, "echo")) echo = RunEcho(run);
     if (Chosen(choices, "idle")) relay = RunIdleRelay(run);
     if (echo && relay) Print("idle relay p99 / echo p99", *relay / *echo, "");
-    if (Chosen(choices, "connections")) RunConnections(run);
-    if (Chosen(choices, "sign-ins")) RunSignIns(run);
-    if (Chosen(choices, "battles")) RunBattles(run);
+    using Phase = std::pair<std::string, void (*)(const Run&)>;
+    for (const auto& [phase, go] :
+         {Phase{"connections", RunConnections}, {"sign-ins", RunSignIns}, {"battles", RunBattles}}) {
+        if (!Chosen(choices, phase)) continue;
+        AwaitQuiet(run);
+        go(run);
+    }
     if (server) HearComplaints(*server, faults);
 }
 

@@ -12,7 +12,7 @@
 #include "server_child.h"
 
 struct LoadOptions {
-    int roundTrips = 2000;  // of the echo and of the idle relay
+    int roundTrips = 1000;  // of the echo and of the idle relay
     int connections = 15'000;
     double signInSeconds = 3;
     int battles = 2000;
@@ -42,6 +42,8 @@ inline constexpr int kSignUpsAtOnce = 64;
 
 // Waits on this thread until `done` or until that much time has passed; true if `done`.
 bool Await(const std::function<bool()>& done, std::chrono::duration<double> most);
+// Until the server has finished with what came before, such as the links of the last phase, for a few seconds at most.
+void AwaitQuiet(const Run& run);
 
 // Joins each player on thread `threadOf(index)`, `kSignUpsAtOnce` at a time, and calls `ready` with its index on its
 // link's thread.

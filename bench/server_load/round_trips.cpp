@@ -10,15 +10,26 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Each message is sent once the one before it has come, so that only one is ever on its way.
-constexpr auto kMostForEach = 5ms;
+// Far longer than a round trip, so that only one message is ever on its way; and half a link's budget of room
+// requests.
+constexpr auto kSpacing = 4ms;
 constexpr auto kSlack = 10s;
 
 std::chrono::duration<double> MostTime(const Run& run) {
-    return run.options.roundTrips * kMostForEach + kSlack;
+    return run.options.roundTrips * kSpacing + kSlack;
 }
 
-double Report(const std::string& what, Samples& samples) {
+// Counts the message that came, and times it if it holds its moment.
+void Heard(const wire::Values& content, Samples& samples, std::atomic<int>& heard) {
+    if (const auto since = SinceSent(content)) samples.Add(*since);
+    ++heard;
+}
+
+double Report(const Run& run, const std::string& what, Samples& samples, int heard) {
+    if (heard < run.options.roundTrips) {
+        run.faults.Add(what + ": " + std::to_string(heard) + " of " + std::to_string(run.options.roundTrips) +
+                       " messages came in time");
+    }
     Print(what + " p50", samples.Microseconds(0.5), "µs");
     Print(what + " p99", samples.Microseconds(0.99), "µs");
     return samples.Microseconds(0.99);
@@ -33,16 +44,9 @@ double RunEcho(const Run& run) {
     std::atomic<int> heard = 0;
     {
         int sent = 0;
-        LoadLink* echoing = nullptr;
-        const auto send = [&] {
-            if (sent < count) ++sent, echoing->Send(wire::Encode(wire::Request{sent, TimedEvent(sent)}));
-        };
         const auto hear = [&](const std::string& message) {
             try {
-                const auto request = wire::Decode<wire::Request>(message);
-                if (const auto since = SinceSent(std::get<wire::RaiseEvent>(request.ask).content)) samples.Add(*since);
-                ++heard;
-                send();
+                Heard(std::get<wire::RaiseEvent>(wire::Decode<wire::Request>(message).ask).content, samples, heard);
             } catch (const std::exception& error) {
                 run.faults.Add(std::string("the echo's message cannot be read: ") + error.what());
             }
@@ -52,16 +56,15 @@ double RunEcho(const Run& run) {
             echo.Port(), 0,
             {.opened =
                  [&](LoadLink& link) {
-                     echoing = &link;
-                     send();
+                     link.Every(kSpacing, kSpacing, [&] {
+                         if (sent < count) ++sent, link.Send(wire::Encode(wire::Request{sent, TimedEvent(sent)}));
+                     });
                  },
              .received = hear,
              .failed = [&](const std::string& reason) { run.faults.Add("the echo's link failed: " + reason); }});
-        if (!Await([&] { return heard == count; }, MostTime(run))) {
-            run.faults.Add("the echo answered " + std::to_string(heard) + " of " + std::to_string(count) + " in time");
-        }
+        Await([&] { return heard == count; }, MostTime(run));
     }
-    return Report("echo round trip", samples);
+    return Report(run, "echo round trip", samples, heard);
 }
 
 double RunIdleRelay(const Run& run) {
@@ -72,32 +75,26 @@ double RunIdleRelay(const Run& run) {
     std::atomic<int> heard = 0;
     {
         int sent = 0, ready = 0;
-        // Both players are on one thread, as the echo's two ends are.
-        const auto send = [&] {
-            if (sent < count) ann.Ask(TimedEvent(++sent));
-        };
         const auto play = [&] {
             ann.Ask(wire::CreateRoom{"idle", {.maxPlayers = 2}}, [&](const wire::Answer&) {
-                bob.Ask(wire::JoinRoom{"idle"}, [&](const wire::Answer&) { send(); });
+                bob.Ask(wire::JoinRoom{"idle"}, [&](const wire::Answer&) {
+                    ann.Every(kSpacing, kSpacing, [&] {
+                        if (sent < count) ann.Ask(TimedEvent(++sent));
+                    });
+                });
             });
         };
         bob.Listen([&](const wire::RoomNews& news) {
-            const auto* event = std::get_if<wire::EventNews>(&news);
-            if (!event) return;
-            if (const auto since = SinceSent(event->content)) samples.Add(*since);
-            ++heard;
-            send();
+            if (const auto* event = std::get_if<wire::EventNews>(&news)) Heard(event->content, samples, heard);
         });
+        // Both players are on one thread, as the echo's two ends are.
         Loops loops(1, run.options.groups);
         JoinAll(
             loops, run, players, true, [](std::size_t) { return 0; },
             [&](std::size_t) {
                 if (++ready == 2) play();
             });
-        if (!Await([&] { return heard == count; }, MostTime(run))) {
-            run.faults.Add("the idle relay passed " + std::to_string(heard) + " of " + std::to_string(count) +
-                           " events on in time");
-        }
+        Await([&] { return heard == count; }, MostTime(run));
     }
-    return Report("idle relay", samples);
+    return Report(run, "idle relay", samples, heard);
 }

@@ -1,14 +1,12 @@
 #include "support/server_process.h"
 
-#include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <thread>
 #include <utility>
 
 #include "platform/engine/engine.h"
+#include "support/child_process.h"
 #include "support/client.h"
 
 ServerProcess::ServerProcess(std::vector<std::string> moreOptions) : options(std::move(moreOptions)) {
@@ -23,21 +21,7 @@ void ServerProcess::Spawn() {
     std::vector<std::string> words{InstalledAssets().parent_path() / "verdanquill-server", "--listen", address_,
                                    "--data-dir", DataDir()};
     words.insert(words.end(), options.begin(), options.end());
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
-    const int output = creat((folder_.Path() / "output").c_str(), S_IRUSR | S_IWUSR);
-    pid_ = fork();
-    if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(output, STDOUT_FILENO);
-        dup2(output, STDERR_FILENO);
-        closefrom(STDERR_FILENO + 1);
-        execv(arguments[0], arguments.data());
-        _exit(EXIT_FAILURE);
-    }
-    close(output);
+    pid_ = SpawnWithOutput(std::move(words), folder_.Path() / "output");
 }
 
 void ServerProcess::Start() {

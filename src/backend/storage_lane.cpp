@@ -63,15 +63,22 @@ private:
     // One outer transaction saves the disk a flush for each job.
     std::vector<Ran> RunTogether(std::vector<Job>& batch) {
         std::vector<Ran> ran;
+        bool began = false;
         try {
             store_.Transact([&] {
+                began = true;
                 for (Job& job : batch) {
                     const auto outcome = Attempt(job, [&] { store_.Transact(job.run); });
                     if (outcome) ran.push_back({std::move(job), *outcome});
                 }
             });
         } catch (...) {
-            // Nothing of the batch is on disk.
+            // Nothing of the batch is on disk; when the transaction could not even begin, no job ran.
+            if (!began) {
+                for (Job& job : batch) {
+                    if (!job.sequence->halted) ran.push_back({std::move(job), nullptr});
+                }
+            }
             for (auto& [job, failure] : ran) {
                 job.sequence->halted = true;
                 if (!failure) failure = std::current_exception();

@@ -38,7 +38,11 @@ public:
         return false;
     }
 
+    // Until then, no transaction begins, as when the database is out of reach.
+    void CutOff(bool cut) { cut_ = cut; }
+
     void Transact(const std::function<void()>& work) override {
+        if (cut_) throw StoreError("the database cannot be reached");
         if (held_) {
             waiting_ = true;
             gate_.wait();
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<Store> store_;
     std::atomic<bool> held_ = false;
     std::atomic<bool> waiting_ = false;
+    std::atomic<bool> cut_ = false;
     std::latch gate_{1};
 };
 
@@ -239,6 +244,28 @@ TEST_F(StorageLaneTest, ASessionsJobsAnswerInOrderAndNoneOvertakesAFailedCommit)
         const auto* value = std::get_if<DataNode>(&last.answer);
         return last.id == listen && value && (*value)["n"] == two;
     })) << "a listener reads the change again";
+}
+
+TEST_F(StorageLaneTest, WhenNoTransactionBeginsEveryWaitingJobFailsAndTheNextBatchRuns) {
+    store.Hold();
+    const std::int64_t first = ann.Commit(1, "n", one);
+    ASSERT_TRUE(store.Waits());
+    ann.Commit(2, "m", one);
+    const std::int64_t read = bob.Ask(wire::Read{{"users", bob.id}});
+    store.CutOff(true);
+    store.Release();
+    ASSERT_TRUE(relay.RunUntil([&] { return ann.closed && bob.closed; }));
+    EXPECT_EQ(ann.Answered(), (std::vector{first}));
+    EXPECT_EQ(std::get<wire::Refusal>(*ann.AnswerTo(first)).cause, wire::Refusal::Cause::storage);
+    EXPECT_EQ(bob.Answered(), (std::vector{read}));
+
+    store.CutOff(false);
+    Guest cyd{backend};
+    cyd.SignIn(relay, "Cyd");
+    const std::int64_t later = cyd.Commit(1, "n", one);
+    ASSERT_TRUE(relay.RunUntil([&] { return cyd.AnswerTo(later); }));
+    EXPECT_EQ(OnDisk(cyd.id)["n"], one);
+    EXPECT_EQ(OnDisk(ann.id), DataNode()) << "the failed commits left nothing";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
         : TlsChannel(std::move(socket), context, wire::kLargestRequest) {}
 
     void Begin() {
-        stream_.async_handshake(asio::ssl::stream_base::server, Then([this] { Open(); }));
+        ShakeHands(asio::ssl::stream_base::server, [this] { Open(); });
     }
 
 private:

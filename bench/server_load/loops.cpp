@@ -20,10 +20,10 @@ public:
     void Dial(std::uint16_t port) {
         const tcp::endpoint server(asio::ip::address_v4::loopback(), port);
         stream_.next_layer().async_connect(server, Then([this] {
-                                               stream_.async_handshake(asio::ssl::stream_base::client, Then([this] {
-                                                                           Open();
-                                                                           handlers_.opened(*this);
-                                                                       }));
+                                               ShakeHands(asio::ssl::stream_base::client, [this] {
+                                                   Open();
+                                                   handlers_.opened(*this);
+                                               });
                                            }));
     }
 

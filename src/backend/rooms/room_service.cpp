@@ -35,6 +35,7 @@ void RoomService::End(Link link) {
     entrant->second.stream = nullptr;
     if (entrant->second.room) Leave(entrant->second, true);
     entrants_.erase(entrant);
+    lobby_.erase(link);
     AnnounceList();
 }
 
@@ -48,13 +49,13 @@ void RoomService::Post(Link link, wire::RoomNews news) {
 wire::Answer RoomService::Handle(Link link, const wire::JoinLobby&) {
     Entrant& entrant = entrants_.at(link);
     if (entrant.room) return Refused("a player in a room is not in the lobby");
-    entrant.inLobby = true;
+    lobby_.insert(link);
     SendList(link);
     return wire::Done{};
 }
 
 wire::Answer RoomService::Handle(Link link, const wire::LeaveLobby&) {
-    entrants_.at(link).inLobby = false;
+    lobby_.erase(link);
     return wire::Done{};
 }
 
@@ -72,9 +73,7 @@ void RoomService::Relist(const Room& room) {
 
 void RoomService::AnnounceList() {
     if (!std::exchange(listChanged_, false)) return;
-    for (const auto& [link, entrant] : entrants_) {
-        if (entrant.inLobby) SendList(link);
-    }
+    for (const Link link : lobby_) SendList(link);
 }
 
 // --- Joining
@@ -148,7 +147,7 @@ wire::Answer RoomService::Handle(Link link, const wire::JoinRandomRoom& join) {
 wire::Answer RoomService::Seated(Link link, Entrant& entrant, Room& room, wire::RoomState state) {
     entrant.room = &room;
     entrant.actor = state.localActor;
-    entrant.inLobby = false;
+    lobby_.erase(link);
     // The session holds its own link's news until it has answered.
     room.Replay(link);
     Relist(room);

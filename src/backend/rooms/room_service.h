@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <unordered_map>
 
 #include "backend/rooms/rate_budget.h"
 #include "backend/rooms/room.h"
@@ -55,7 +57,6 @@ private:
         wire::Player player;
         std::string nickname;
         Stream stream;
-        bool inLobby = false;
         Room* room = nullptr;
         std::int64_t actor = 0;
         RateBudget budget{wire::kRoomRequestsPerSecond, wire::kRoomRequestsAtOnce};
@@ -80,7 +81,8 @@ private:
     const std::string region_;
     const Clock now_;
     std::function<void(std::int64_t)> alarm_;
-    std::map<Link, Entrant> entrants_;
+    std::unordered_map<Link, Entrant> entrants_;
+    std::set<Link> lobby_;  // of the entrants, those that hear the list of rooms
     Link nextLink_ = 1;
     std::map<std::string, Room> rooms_;
     std::vector<Room*> byAge_;  // the rooms in order of creation

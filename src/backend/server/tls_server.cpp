@@ -38,7 +38,7 @@ public:
         deadline_.async_wait([self = shared_from_this()](const asio::error_code& canceled) {
             if (!canceled) self->Abort("it has not signed in in time");
         });
-        stream_.async_handshake(asio::ssl::stream_base::server, Then([this] { Open(); }));
+        ShakeHands(asio::ssl::stream_base::server, [this] { Open(); });
     }
 
     void Send(std::string message) override {
@@ -56,20 +56,23 @@ public:
     }
 
 private:
+    // A message only notes its time, and the timer looks at it when it runs out.
     void AwaitSilence() {
-        silence_.expires_after(std::chrono::round<std::chrono::milliseconds>(wire::kSilenceSeconds * 1s));
-        silence_.async_wait([self = shared_from_this()](const asio::error_code& canceled) {
-            if (!canceled) self->Abort("it is silent");
+        silence_.expires_at(heard_ + kSilence);
+        silence_.async_wait([this, self = shared_from_this()](const asio::error_code& canceled) {
+            if (canceled) return;
+            if (std::chrono::steady_clock::now() < heard_ + kSilence) return AwaitSilence();
+            Abort("it is silent");
         });
     }
 
     void OnMessage(std::string message) override {
+        heard_ = std::chrono::steady_clock::now();
         session_.Receive(message);
         if (waiting_ && session_.SignedIn()) {
             StopWaiting();
             deadline_.cancel();
         }
-        AwaitSilence();
     }
     void OnOversized() override { session_.RefuseUnread("the message is too large"); }
 
@@ -79,6 +82,8 @@ private:
 
     Backend& backend_;
     Session session_;
+    static constexpr auto kSilence = std::chrono::round<std::chrono::milliseconds>(wire::kSilenceSeconds * 1s);
+    std::chrono::steady_clock::time_point heard_ = std::chrono::steady_clock::now();  // the last whole message
     asio::steady_timer silence_;
     asio::steady_timer deadline_;  // for signing in
     std::shared_ptr<std::size_t> waiting_;

@@ -1,5 +1,6 @@
 #include "wire/tls/tls_channel.h"
 
+#include <asio/post.hpp>
 #include <asio/write.hpp>
 
 namespace wire {
@@ -13,8 +14,6 @@ TlsChannel::TlsChannel(asio::ip::tcp::socket socket, asio::ssl::context& context
     : stream_(std::move(socket), context), largestMessage_(largestMessage) {}
 
 void TlsChannel::Open() {
-    asio::error_code ignored;
-    stream_.next_layer().set_option(asio::ip::tcp::no_delay(true), ignored);
     open_ = true;
     ReadMore();
     WriteMore();
@@ -24,7 +23,12 @@ void TlsChannel::Send(std::string message) {
     if (closing_ || aborted_) return;
     for (std::size_t byte = kLengthBytes; byte-- > 0;) queued_ += static_cast<char>(message.size() >> 8 * byte);
     queued_ += message;
-    WriteMore();
+    // What else the handlers that run now send goes out in the same write.
+    if (!open_ || !writing_.empty() || std::exchange(flushing_, true)) return;
+    asio::post(stream_.get_executor(), [self = shared_from_this()] {
+        self->flushing_ = false;
+        self->WriteMore();
+    });
 }
 
 void TlsChannel::Close() {
@@ -49,15 +53,19 @@ void TlsChannel::ReadMore() {
 }
 
 void TlsChannel::DeliverWholeMessages() {
-    while (!closing_ && !aborted_ && received_.size() >= kLengthBytes) {
+    std::size_t begin = 0;
+    while (!closing_ && !aborted_ && received_.size() - begin >= kLengthBytes) {
         std::size_t length = 0;
-        for (const unsigned char byte : received_.substr(0, kLengthBytes)) length = length << 8 | byte;
+        for (std::size_t byte = 0; byte < kLengthBytes; ++byte) {
+            length = length << 8 | static_cast<unsigned char>(received_[begin + byte]);
+        }
         if (length > largestMessage_) return OnOversized();
-        if (received_.size() < kLengthBytes + length) return;
-        std::string message = received_.substr(kLengthBytes, length);
-        received_.erase(0, kLengthBytes + length);
+        if (received_.size() - begin < kLengthBytes + length) break;
+        std::string message = received_.substr(begin + kLengthBytes, length);
+        begin += kLengthBytes + length;
         OnMessage(std::move(message));
     }
+    received_.erase(0, begin);
 }
 
 void TlsChannel::WriteMore() {

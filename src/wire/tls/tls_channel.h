@@ -21,6 +21,13 @@ public:
 protected:
     TlsChannel(asio::ip::tcp::socket socket, asio::ssl::context& context, std::size_t largestMessage);
 
+    // With Nagle's algorithm off already, so that no flight of the handshake waits for the other end's delayed
+    // acknowledgement; then `next`.
+    void ShakeHands(asio::ssl::stream_base::handshake_type side, auto next) {
+        asio::error_code ignored;
+        stream_.next_layer().set_option(asio::ip::tcp::no_delay(true), ignored);
+        stream_.async_handshake(side, Then(next));
+    }
     void Open();
     virtual void OnMessage(std::string message) = 0;
     virtual void OnOversized() = 0;
@@ -46,6 +53,7 @@ private:
     std::string queued_;
     std::string writing_;
     bool open_ = false;
+    bool flushing_ = false;  // a write is on its way once the running handlers end
     bool closing_ = false;
     bool aborted_ = false;
 };

@@ -63,7 +63,7 @@ private:
         asio::ip::make_address(host, notNumeric);
         if (notNumeric) SSL_set_tlsext_host_name(stream_.native_handle(), host.c_str());
         if (!SSL_set1_host(stream_.native_handle(), host.c_str())) return Abort("its name cannot be verified");
-        stream_.async_handshake(asio::ssl::stream_base::client, Then([this] { OpenIfTrusted(); }));
+        TlsChannel::ShakeHands(asio::ssl::stream_base::client, [this] { OpenIfTrusted(); });
     }
 
     void OpenIfTrusted() {

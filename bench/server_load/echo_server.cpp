@@ -17,7 +17,7 @@ public:
         : TlsChannel(std::move(socket), context, wire::kLargestRequest) {}
 
     void Begin() {
-        ShakeHands(asio::ssl::stream_base::server, [this] { Open(); });
+        ShakeHands(Side::server, [this] { Open(); });
     }
 
 private:

@@ -19,12 +19,12 @@ public:
 
     void Dial(std::uint16_t port) {
         const tcp::endpoint server(asio::ip::address_v4::loopback(), port);
-        stream_.next_layer().async_connect(server, Then([this] {
-                                               ShakeHands(asio::ssl::stream_base::client, [this] {
-                                                   Open();
-                                                   handlers_.opened(*this);
-                                               });
-                                           }));
+        socket_.async_connect(server, Then([this] {
+                                  ShakeHands(Side::client, [this] {
+                                      Open();
+                                      handlers_.opened(*this);
+                                  });
+                              }));
     }
 
     void Send(std::string message) override { TlsChannel::Send(std::move(message)); }
@@ -32,7 +32,7 @@ public:
     void Every(std::chrono::nanoseconds first, std::chrono::nanoseconds period, std::function<void()> tick) override {
         if (ended_) return;
         Ticker& ticker = *tickers_.emplace_back(
-            std::make_unique<Ticker>(asio::steady_timer(stream_.get_executor()), period, std::move(tick)));
+            std::make_unique<Ticker>(asio::steady_timer(socket_.get_executor()), period, std::move(tick)));
         ticker.timer.expires_after(first);
         Await(ticker);
     }

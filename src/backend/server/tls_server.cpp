@@ -25,8 +25,8 @@ public:
         : TlsChannel(std::move(socket), context, wire::kLargestRequest),
           backend_(backend),
           session_(backend, *this),
-          silence_(stream_.get_executor()),
-          deadline_(stream_.get_executor()),
+          silence_(socket_.get_executor()),
+          deadline_(socket_.get_executor()),
           waiting_(std::move(waiting)) {
         ++*waiting_;
     }
@@ -38,7 +38,7 @@ public:
         deadline_.async_wait([self = shared_from_this()](const asio::error_code& canceled) {
             if (!canceled) self->Abort("it has not signed in in time");
         });
-        ShakeHands(asio::ssl::stream_base::server, [this] { Open(); });
+        ShakeHands(Side::server, [this] { Open(); });
     }
 
     void Send(std::string message) override {

@@ -41,7 +41,7 @@ public:
 
     void Dial() {
         const auto connect = [this](const tcp::resolver::results_type& places) {
-            asio::async_connect(stream_.next_layer(), places, Then([this](const tcp::endpoint&) { ShakeHands(); }));
+            asio::async_connect(socket_, places, Then([this](const tcp::endpoint&) { ShakeHands(); }));
         };
         resolver_.async_resolve(endpoint_.address.host, std::to_string(endpoint_.address.port), Then(connect));
     }
@@ -61,15 +61,15 @@ private:
         const std::string& host = endpoint_.address.host;
         asio::error_code notNumeric;
         asio::ip::make_address(host, notNumeric);
-        if (notNumeric) SSL_set_tlsext_host_name(stream_.native_handle(), host.c_str());
-        if (!SSL_set1_host(stream_.native_handle(), host.c_str())) return Abort("its name cannot be verified");
-        TlsChannel::ShakeHands(asio::ssl::stream_base::client, [this] { OpenIfTrusted(); });
+        if (notNumeric) SSL_set_tlsext_host_name(Ssl(), host.c_str());
+        if (!SSL_set1_host(Ssl(), host.c_str())) return Abort("its name cannot be verified");
+        TlsChannel::ShakeHands(Side::client, [this] { OpenIfTrusted(); });
     }
 
     void OpenIfTrusted() {
-        X509* certificate = SSL_get0_peer_certificate(stream_.native_handle());
+        X509* certificate = SSL_get0_peer_certificate(Ssl());
         if (!certificate) return Abort("it shows no certificate");
-        const Credentials shown{Fingerprint(certificate), SSL_get_verify_result(stream_.native_handle()) == X509_V_OK,
+        const Credentials shown{Fingerprint(certificate), SSL_get_verify_result(Ssl()) == X509_V_OK,
                                 X509_self_signed(certificate, true) == 1};
         failure = endpoint_.judge(endpoint_, shown);
         failure ? Abort(failure->reason) : Open();

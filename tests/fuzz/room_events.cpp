@@ -117,7 +117,9 @@ std::vector<std::string> FuzzSeeds() {
             theirs(kShoot, {i16{211}, i16{111}}) + theirs(kSetLife, {i32{226}, 1.f}) +
             theirs(kForcePos, {i16{226}, 1.f, 0.f, i16{2}}) + theirs(kForcePos, {i16{0}, 0.f, 0.f, i16{2}}) +
             theirs(kItrashTree, {i16{211}}) + theirs(kKillMe, {i32{227}, true}),
+        // A tree heard again, as from the room's cache after a rejoin.
         asOther + theirs(kIGrowTree, {u8{2}, u8{3}, i16{231}, Vec3{1.5f, 2.5f, 0}, u8{9}}) +
+            theirs(kIGrowTree, {u8{2}, u8{3}, i16{231}, Vec3{1.5f, 2.5f, 0}, u8{9}}) +
             Encoded(kSendWarden, 3, 0, {std::string("x"), NetCustom{7, "ab"}, true}),
     };
 }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kTreeLayer = 8;
 constexpr int kHighestLevel = 2;
-constexpr float kCameraDepth = -10;
 
 // The last of that name at or below `root`, in the order of a walk that meets each object before its children.
 Ref<GameObject> LastNamed(GameObject& root, std::string_view name) {

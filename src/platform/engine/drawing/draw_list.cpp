@@ -28,7 +28,8 @@ void DrawList::AddTree(const GameObject& object, Brush view, const Mask* mask) {
     for (const auto& component : object.Components()) {
         if (!component->Running()) continue;
         if (const auto* modifier = dynamic_cast<const BrushModifier*>(component.get())) modifier->Modify(view);
-        if (typeid(*component) == typeid(Mask)) maskBelow = static_cast<const Mask*>(component.get());
+        if (const Component& held = *component; typeid(held) == typeid(Mask))
+            maskBelow = static_cast<const Mask*>(component.get());
     }
     if (maskBelow == mask || maskBelow->showMaskGraphic) {
         for (const auto& component : object.Components()) {

@@ -84,7 +84,6 @@ void MultiSpawn::OnNetEvent_ForcePosition(const Rooms::EventData& event) {
     if (!IsSide(owner) || std::abs(distance) > kFarthest || std::abs(x) > kFarthest) return;
     const PlayerInfo& battle = *PlayerInfo::playerInfo;
     if (id != kNoWarden) CatchUp(id);
-    CatchUp(id);
     for (const WardenList& entry : wardenList) {
         if (id == kNoWarden && entry.warden) SetWalking(*entry.warden, true);
         GameObject* ground = entry.wardenID == id && entry.warden ? GroundOf(*entry.warden) : nullptr;

@@ -3,9 +3,11 @@
 #include "platform/text_format.h"
 #include "support/program.h"
 
+// The URL comes last, after pg_ctl's complaints about any port that was taken meanwhile.
 TestCluster::TestCluster() {
-    const std::string output = Run("start");
-    address_ = output.substr(0, output.find('\n'));
+    std::string output = Run("start");
+    while (output.ends_with('\n')) output.pop_back();
+    address_ = output.substr(output.rfind('\n') + 1);
 }
 
 TestCluster::~TestCluster() {

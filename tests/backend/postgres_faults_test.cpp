@@ -72,8 +72,9 @@ std::string Unpacked(std::size_t size) {
     return text;
 }
 
-// Sets the size past which the files of each of the server's connections to the database cannot grow, as the owner of
-// their processes; PostgreSQL ignores SIGXFSZ, so such a write fails as on a full disk.
+// Sets the size past which no file can grow for the processes that serve the server's connections; PostgreSQL ignores
+// SIGXFSZ, so such a write fails as on a full disk. The database runs prlimit itself, as the owner of those processes,
+// which needs no privilege of the test's.
 void LimitFileSize(PostgresConnection& admin, const std::string& size) {
     std::vector<std::int64_t> backends;
     admin.Run("SELECT pid FROM pg_stat_activity WHERE application_name = 'verdanquill' AND pid <> pg_backend_pid()", {},
@@ -96,11 +97,11 @@ TEST_F(PostgresFaults, AFullDiskDelaysWritesAndLosesNone) {
     std::int64_t limit = 0, filled = 0;
     admin.Run("SELECT pg_size_bytes(current_setting('wal_segment_size'))", {},
               [&](const SqlDatabase::Row& row) { limit = row.Integer(0); });
-    constexpr std::int64_t kFillerRow = 600 * 88;  // bytes of base64 in each
+    constexpr std::int64_t kFillerRow = 600 * 88;  // bytes of base64, which PostgreSQL cannot compress
     admin.Run(
-        "INSERT INTO documents SELECT 'filler', g::text, (SELECT string_agg(encode(sha512((g * 1000 + "
-        "h)::text::bytea), "
-        "'base64'), '') FROM generate_series(1, 600) h) FROM generate_series(1, ?) g",
+        "INSERT INTO documents SELECT 'filler', g::text, "
+        "(SELECT string_agg(encode(sha512((g * 1000 + h)::text::bytea), 'base64'), '') "
+        "FROM generate_series(1, 600) h) FROM generate_series(1, ?) g",
         {limit / kFillerRow * 5 / 4});
     admin.Run("SELECT pg_relation_size(reltoastrelid) FROM pg_class WHERE relname = 'documents'", {},
               [&](const SqlDatabase::Row& row) { filled = row.Integer(0); });

@@ -30,10 +30,6 @@ namespace {
 using BackendLink::Trouble;
 using testing::HasSubstr;
 
-bool Meets(Driver& game, Trouble trouble) {
-    return game.RunUntil([&] { return BackendLink::CurrentTrouble() == trouble; }, 20);
-}
-
 // Sends the messages, and gives the last answer that comes before the server hangs up.
 wire::Answer LastWord(const ServerProcess& server, const std::vector<std::string>& messages) {
     const auto endpoint = wire::MakeTlsEndpoint(wire::Address::Parse(server.Address()),

@@ -9,6 +9,7 @@
 #include "backend/store/sqlite_store.h"
 #include "platform/text_format.h"
 #include "support/stage.h"
+#include "support/store_kind.h"
 #include "support/test_database.h"
 #include "wire/data_json.h"
 
@@ -17,8 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-enum class Kind { sqlite, postgres };
 
 // Where a store of one kind is kept: a folder of its own, or a database of its own.
 class StorePlace {
@@ -66,14 +65,6 @@ protected:
 
 // The cases that only a database of several servers has.
 class PostgresStoreTest : public StoreTest {};
-
-void PrintTo(Kind kind, std::ostream* out) {
-    *out << (kind == Kind::sqlite ? "SQLite" : "PostgreSQL");
-}
-
-std::string KindName(const testing::TestParamInfo<Kind>& kind) {
-    return testing::PrintToString(kind.param);
-}
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, testing::Values(Kind::sqlite, Kind::postgres), KindName);
 INSTANTIATE_TEST_SUITE_P(Stores, PostgresStoreTest, testing::Values(Kind::postgres), KindName);

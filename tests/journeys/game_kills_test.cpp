@@ -13,7 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::int64_t kStartSouls = 1'000'000;
 // The first rows of the shop's two tables.
 constexpr std::int64_t kSeedsPrice = 100, kSeedsBought = 5;
 constexpr std::int64_t kDropsPrice = 200, kDropsBought = 3;
@@ -24,6 +23,11 @@ constexpr int kLongestLifeMs = 600;  // of the game in the shop, before the kill
 int Kills() {
     const char* count = std::getenv("VERDANQUILL_GAME_KILLS");
     return count ? std::stoi(count) : 3;
+}
+
+// Enough for every tap of every life to buy: the shop ignores a tap that the souls cannot pay for.
+std::int64_t StartSouls() {
+    return std::max<std::int64_t>(1'000'000, std::int64_t{Kills()} * kTapsAtOnce * kDropsPrice);
 }
 
 std::int64_t Db(PilotProcess& game, const std::string& path) {
@@ -73,9 +77,9 @@ TEST_P(GameKills, TheGameStartsAgainEachTimeWithItsCurrenciesAndPurchasesConsist
     const TemporaryFolder folder;
     const std::string profile = folder.Path() / "profile.json";
     const json start{
-        {"soulQty", kStartSouls}, {"seedQty", 0},
-        {"waterQty", 0},          {"victoryNumb", 0},
-        {"defeatNumb", 0},        {"Story", {{"GrowSeed", true}, {"lvl1", true}, {"lvl2", true}, {"lvl3", true}}}};
+        {"soulQty", StartSouls()}, {"seedQty", 0},
+        {"waterQty", 0},           {"victoryNumb", 0},
+        {"defeatNumb", 0},         {"Story", {{"GrowSeed", true}, {"lvl1", true}, {"lvl2", true}, {"lvl3", true}}}};
     std::ofstream(profile) << start;
     std::optional<ServerProcess> server;
     std::vector<std::string> options{"--data-dir", folder.Path() / "data"};
@@ -102,7 +106,7 @@ TEST_P(GameKills, TheGameStartsAgainEachTimeWithItsCurrenciesAndPurchasesConsist
         ASSERT_EQ(seeds % kSeedsBought, 0);
         ASSERT_EQ(drops % kDropsBought, 0);
         const std::int64_t seedRows = seeds / kSeedsBought, dropRows = drops / kDropsBought;
-        EXPECT_EQ(souls, kStartSouls - seedRows * kSeedsPrice - dropRows * kDropsPrice) << "a purchase is half kept";
+        EXPECT_EQ(souls, StartSouls() - seedRows * kSeedsPrice - dropRows * kDropsPrice) << "a purchase is half kept";
         EXPECT_GE(seedRows, answered.seedRows) << "a purchase that the game answered is lost";
         EXPECT_GE(dropRows, answered.dropRows) << "a purchase that the game answered is lost";
         EXPECT_EQ(Shown(game, "Souls"), souls);

@@ -28,6 +28,10 @@ DataPath Client::Own(const std::string& key) {
     return {"users", Auth::CurrentUser().value().userId, key};
 }
 
+bool Meets(Driver& game, BackendLink::Trouble trouble) {
+    return game.RunUntil([&] { return BackendLink::CurrentTrouble() == trouble; }, 20);
+}
+
 std::string FileContent(const std::filesystem::path& file) {
     std::ostringstream content;
     content << std::ifstream(file, std::ios::binary).rdbuf();

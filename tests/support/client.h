@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/auth.h"
+#include "platform/backend_link.h"
 #include "platform/database.h"
 #include "support/game.h"
 
@@ -25,5 +26,8 @@ public:
 inline DataNode Number(std::int64_t number) {
     return {number};
 }
+
+// The game shows that trouble within 20 seconds.
+bool Meets(Driver& game, BackendLink::Trouble trouble);
 
 std::string FileContent(const std::filesystem::path& file);

@@ -33,11 +33,6 @@ std::string TestDatabase::Missing() {
            "URL of another";
 }
 
-bool TestDatabase::InContinuousIntegration() {
-    const char* ci = std::getenv("CI");
-    return ci && std::string_view(ci) == "true";
-}
-
 TestDatabase::TestDatabase()
     : server_(ServerAddress()), name_(UniqueName()), address_(WithDatabase(ServerAddress(), name_)) {
     server_.RunScript("CREATE DATABASE " + name_);

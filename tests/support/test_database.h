@@ -4,17 +4,20 @@
 
 #include "backend/store/postgres_connection.h"
 
+// Fails the test where CI must have what is missing, and skips it elsewhere; nothing when nothing is missing.
+inline void RequirePostgres(const std::string& missing) {
+    if (missing.empty()) return;
+    const char* ci = std::getenv("CI");
+    if (ci && std::string_view(ci) == "true") FAIL() << missing;
+    GTEST_SKIP() << missing;
+}
+
 // A PostgreSQL database of one test's own, on the server that VERDANQUILL_TEST_DATABASE names. It is dropped at its
 // end, with every connection to it.
 class TestDatabase {
 public:
     // Fails the test where CI must have that server and the variable is missing, and skips it elsewhere.
-    static void Require() {
-        const std::string missing = Missing();
-        if (missing.empty()) return;
-        if (InContinuousIntegration()) FAIL() << missing;
-        GTEST_SKIP() << missing;
-    }
+    static void Require() { RequirePostgres(Missing()); }
 
     TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
@@ -28,7 +31,6 @@ public:
 private:
     // Why there is no server to use, or nothing.
     static std::string Missing();
-    static bool InContinuousIntegration();
 
     PostgresConnection server_;  // to the database that the variable names
     std::string name_;

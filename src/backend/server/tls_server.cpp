@@ -1,9 +1,14 @@
 #include "backend/server/tls_server.h"
 
+#include <algorithm>
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/post.hpp>
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
+#include <atomic>
+#include <optional>
+#include <thread>
 
 #include "backend/session.h"
 #include "wire/codec.h"
@@ -15,22 +20,82 @@ namespace {
 using asio::ip::tcp;
 using namespace std::chrono_literals;
 
-// One game's connection. It ends when the handshake or the next whole message takes too long, when it has not signed
-// in in time, and when it leaves too much unread.
+class ServerChannel;
+class SessionLink;
+
+// A thread that carries connections' sockets and TLS, so that the relay thread, which holds the sessions and the rooms,
+// only reads and writes messages. Each connection stays on the thread it is given.
+struct IoThread {
+    IoThread() = default;
+    IoThread(const IoThread&) = delete;
+    IoThread& operator=(const IoThread&) = delete;
+    ~IoThread() {
+        io.stop();
+        thread.join();
+    }
+
+    asio::io_context io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
+    // Once the relay thread has stopped: the sessions that end after it tell the connections nothing more.
+    const std::shared_ptr<bool> ended = std::make_shared<bool>(false);
+    std::thread thread{[this] { io.run(); }};
+};
+
+// A connection's session, on the relay thread, and its way to the connection on the connection's thread.
+class SessionLink : public wire::Peer {
+public:
+    SessionLink(Backend& backend, std::weak_ptr<ServerChannel> channel, IoThread& thread)
+        : channel_(std::move(channel)), thread_(thread), ended_(thread.ended), session(backend, *this) {}
+
+    void Send(std::string message) override;
+    void Close() override;
+    // A whole message, or none when it was too large to read.
+    void Receive(const std::optional<std::string>& message);
+
+private:
+    // Calls `act` with the connection on its thread, if it is still open then.
+    void OnThread(auto act) {
+        if (*ended_) return;
+        asio::post(thread_.io, [channel = channel_, act = std::move(act)]() mutable {
+            if (const auto open = channel.lock()) act(*open);
+        });
+    }
+
+    const std::weak_ptr<ServerChannel> channel_;
+    IoThread& thread_;
+    const std::shared_ptr<const bool> ended_;  // the thread's
+    bool signedIn_ = false;                    // as the connection was told
+
+public:
+    Session session;
+};
+
+using Waiting = std::shared_ptr<std::atomic<std::size_t>>;  // the connections that have not signed in
+
+// One game's connection, on an IoThread. It ends when the handshake or the next whole message takes too long, when it
+// has not signed in in time, and when it leaves too much unread. Its session lives on the relay thread.
 class ServerChannel : public wire::TlsChannel {
 public:
-    // `waiting` counts the connections that have not signed in.
-    ServerChannel(tcp::socket socket, asio::ssl::context& context, Backend& backend,
-                  std::shared_ptr<std::size_t> waiting)
+    ServerChannel(IoThread& thread, tcp::socket socket, asio::ssl::context& context, Backend& backend,
+                  asio::any_io_executor relay, Waiting waiting)
         : TlsChannel(std::move(socket), context, wire::kLargestRequest),
+          thread_(thread),
           backend_(backend),
-          session_(backend, *this),
+          relay_(std::move(relay)),
           silence_(socket_.get_executor()),
           deadline_(socket_.get_executor()),
-          waiting_(std::move(waiting)) {
-        ++*waiting_;
+          waiting_(std::move(waiting)) {}
+    // The session goes with the relay thread's next turn.
+    ~ServerChannel() override {
+        StopWaiting();
+        asio::post(relay_, [link = std::move(link_)] {});
     }
-    ~ServerChannel() override { StopWaiting(); }
+
+    // On the relay thread, before the connection's thread begins.
+    void Attach() {
+        link_ = std::make_shared<SessionLink>(backend_, std::static_pointer_cast<ServerChannel>(shared_from_this()),
+                                              thread_);
+    }
 
     void Begin() {
         AwaitSilence();
@@ -41,11 +106,16 @@ public:
         ShakeHands(Side::server, [this] { Open(); });
     }
 
+    void SignedIn() {
+        StopWaiting();
+        deadline_.cancel();
+    }
+
     void Send(std::string message) override {
         TlsChannel::Send(std::move(message));
         if (Unsent() <= wire::kLargestBacklog || std::exchange(backlogged_, true)) return;
-        backend_.report("a connection is hung up: it leaves more than " + std::to_string(wire::kLargestBacklog >> 20) +
-                        " MiB unread");
+        Report("a connection is hung up: it leaves more than " + std::to_string(wire::kLargestBacklog >> 20) +
+               " MiB unread");
         Abort("it reads too slowly");
     }
 
@@ -68,32 +138,67 @@ private:
 
     void OnMessage(std::string message) override {
         heard_ = std::chrono::steady_clock::now();
-        session_.Receive(message);
-        if (waiting_ && session_.SignedIn()) {
-            StopWaiting();
-            deadline_.cancel();
-        }
+        asio::post(relay_, [link = link_, message = std::optional(std::move(message))] { link->Receive(message); });
     }
-    void OnOversized() override { session_.RefuseUnread("the message is too large"); }
+    void OnOversized() override {
+        asio::post(relay_, [link = link_] { link->Receive(std::nullopt); });
+    }
 
     void StopWaiting() {
         if (waiting_) --*std::exchange(waiting_, nullptr);
     }
+    void Report(std::string problem) {
+        asio::post(relay_, [&backend = backend_, problem = std::move(problem)] { backend.report(problem); });
+    }
 
+    IoThread& thread_;
     Backend& backend_;
-    Session session_;
+    const asio::any_io_executor relay_;
+    std::shared_ptr<SessionLink> link_;  // used on the relay thread alone, but for being handed on
     static constexpr auto kSilence = std::chrono::round<std::chrono::milliseconds>(wire::kSilenceSeconds * 1s);
     std::chrono::steady_clock::time_point heard_ = std::chrono::steady_clock::now();  // the last whole message
     asio::steady_timer silence_;
     asio::steady_timer deadline_;  // for signing in
-    std::shared_ptr<std::size_t> waiting_;
+    Waiting waiting_;
     bool backlogged_ = false;
+};
+
+void SessionLink::Send(std::string message) {
+    OnThread([message = std::move(message)](ServerChannel& channel) mutable { channel.Send(std::move(message)); });
+}
+
+void SessionLink::Close() {
+    OnThread([](ServerChannel& channel) { channel.Close(); });
+}
+
+void SessionLink::Receive(const std::optional<std::string>& message) {
+    message ? session.Receive(*message) : session.RefuseUnread("the message is too large");
+    if (signedIn_ || !session.SignedIn()) return;
+    signedIn_ = true;
+    OnThread([](ServerChannel& channel) { channel.SignedIn(); });
+}
+
+// The IoThreads, each given a connection in turn.
+class IoThreads {
+public:
+    explicit IoThreads(unsigned count) {
+        for (unsigned made = 0; made < count; ++made) threads_.push_back(std::make_unique<IoThread>());
+    }
+    IoThread& Next() { return *threads_[next_++ % threads_.size()]; }
+    void End() {
+        for (const auto& thread : threads_) *thread->ended = true;
+    }
+
+private:
+    std::vector<std::unique_ptr<IoThread>> threads_;
+    std::size_t next_ = 0;
 };
 
 class Doorway {
 public:
-    Doorway(asio::io_context& io, const wire::Address& address, asio::ssl::context& context, Backend& backend)
-        : context_(context), backend_(backend), acceptor_(io), pause_(io) {
+    Doorway(asio::io_context& io, IoThreads& threads, const wire::Address& address, asio::ssl::context& context,
+            Backend& backend)
+        : threads_(threads), context_(context), backend_(backend), acceptor_(io), pause_(io) {
         try {
             acceptor_ =
                 tcp::acceptor(io, *tcp::resolver(io).resolve(address.host, std::to_string(address.port)).begin());
@@ -107,11 +212,16 @@ public:
 
 private:
     void Accept() {
-        acceptor_.async_accept([this](const asio::error_code& error, tcp::socket socket) {
+        IoThread& thread = threads_.Next();
+        acceptor_.async_accept(thread.io, [this, &thread](const asio::error_code& error, tcp::socket socket) {
             if (error) return Pause(error);
             if (*waiting_ < wire::kMostWaitingConnections) {
                 refusing_ = false;
-                std::make_shared<ServerChannel>(std::move(socket), context_, backend_, waiting_)->Begin();
+                ++*waiting_;
+                const auto channel = std::make_shared<ServerChannel>(thread, std::move(socket), context_, backend_,
+                                                                     acceptor_.get_executor(), waiting_);
+                channel->Attach();
+                asio::post(thread.io, [channel] { channel->Begin(); });
             } else if (!std::exchange(refusing_, true)) {
                 backend_.report("connections are closed at once: " + std::to_string(wire::kMostWaitingConnections) +
                                 " have not signed in yet");
@@ -127,12 +237,13 @@ private:
         pause_.async_wait([this](const asio::error_code&) { Accept(); });
     }
 
+    IoThreads& threads_;
     asio::ssl::context& context_;
     Backend& backend_;
     tcp::acceptor acceptor_;
     asio::steady_timer pause_;
     // The connections outlive the doorway when the server stops.
-    const std::shared_ptr<std::size_t> waiting_ = std::make_shared<std::size_t>(0);
+    const Waiting waiting_ = std::make_shared<std::atomic<std::size_t>>(0);
     bool refusing_ = false;  // since the last connection that was let in
 };
 
@@ -160,7 +271,9 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
     // A slow disk delays the writes, and neither the rooms nor the answers that need no store.
     backend.lane =
         MakeWorkerLane(*backend.store, [&io](std::function<void()> answer) { asio::post(io, std::move(answer)); });
-    Doorway doorway(io, options.address, context, backend);
+    // Declared after `io`, so that the connections that they drop at the end leave their sessions to it.
+    IoThreads threads(std::clamp(std::thread::hardware_concurrency() / 3, 1u, 8u));
+    Doorway doorway(io, threads, options.address, context, backend);
     // The rooms' times run out also while no game says anything.
     asio::steady_timer alarm(io);
     backend.rooms.SetAlarm([&](std::int64_t due) {
@@ -182,6 +295,7 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
     onListening({options.address.host, doorway.Port()},
                 wire::Fingerprint(SSL_CTX_get0_certificate(context.native_handle())));
     io.run();
+    threads.End();
     // The connections that end with `io` must not set it, nor the store post to it.
     backend.rooms.SetAlarm(nullptr);
     backend.store->Watch(nullptr);

@@ -212,12 +212,23 @@ public:
 
 private:
     void Accept() {
-        IoThread& thread = threads_.Next();
-        acceptor_.async_accept(thread.io, [this, &thread](const asio::error_code& error, tcp::socket socket) {
+        acceptor_.async_accept([this](const asio::error_code& error, tcp::socket accepted) {
             if (error) return Pause(error);
             if (*waiting_ < wire::kMostWaitingConnections) {
                 refusing_ = false;
                 ++*waiting_;
+                // The socket moves to its thread by its descriptor: no operation of the relay thread's refers to
+                // that thread's objects, which end first.
+                IoThread& thread = threads_.Next();
+                asio::error_code failed;
+                const auto protocol = accepted.local_endpoint(failed).protocol();
+                tcp::socket socket(thread.io);
+                if (!failed) socket.assign(protocol, accepted.release(failed), failed);
+                if (failed) {
+                    --*waiting_;
+                    backend_.report("cannot take a connection: " + failed.message());
+                    return Accept();
+                }
                 const auto channel = std::make_shared<ServerChannel>(thread, std::move(socket), context_, backend_,
                                                                      acceptor_.get_executor(), waiting_);
                 channel->Attach();

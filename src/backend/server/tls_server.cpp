@@ -23,10 +23,50 @@ using namespace std::chrono_literals;
 class ServerChannel;
 class SessionLink;
 
+// What one thread hands another, once a turn: the first item of a turn asks its own thread to send the whole batch
+// when its running handlers end, so that a busy thread hands over and wakes the other once for many.
+template <class Item>
+class Handover {
+public:
+    Handover(asio::any_io_executor from, asio::any_io_executor to) : from_(std::move(from)), to_(std::move(to)) {}
+    Handover(const Handover&) = delete;
+    Handover& operator=(const Handover&) = delete;
+
+    // On the thread of `from` alone.
+    void Give(Item item) {
+        batch_.push_back(std::move(item));
+        if (batch_.size() > 1) return;
+        asio::post(from_, [this] {
+            asio::post(to_, [batch = std::exchange(batch_, {})]() mutable {
+                for (Item& item : batch) item.Deliver();
+            });
+        });
+    }
+
+private:
+    const asio::any_io_executor from_, to_;
+    std::vector<Item> batch_;
+};
+
+// What the relay thread tells a connection, and what a connection gives its session there.
+struct ToChannel {
+    enum class What { send, close, signedIn };
+    std::weak_ptr<ServerChannel> channel;
+    What what;
+    std::string message;
+    void Deliver();
+};
+struct ToSession {
+    std::shared_ptr<SessionLink> link;
+    std::optional<std::string> message;  // none for one too large to read
+    void Deliver();
+};
+
 // A thread that carries connections' sockets and TLS, so that the relay thread, which holds the sessions and the rooms,
 // only reads and writes messages. Each connection stays on the thread it is given.
 struct IoThread {
-    IoThread() = default;
+    explicit IoThread(const asio::any_io_executor& relay)
+        : toChannels(relay, io.get_executor()), toRelay(io.get_executor(), relay) {}
     IoThread(const IoThread&) = delete;
     IoThread& operator=(const IoThread&) = delete;
     ~IoThread() {
@@ -38,6 +78,8 @@ struct IoThread {
     asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
     // Once the relay thread has stopped: the sessions that end after it tell the connections nothing more.
     const std::shared_ptr<bool> ended = std::make_shared<bool>(false);
+    Handover<ToChannel> toChannels;  // from the relay thread
+    Handover<ToSession> toRelay;     // from this one
     std::thread thread{[this] { io.run(); }};
 };
 
@@ -53,12 +95,8 @@ public:
     void Receive(const std::optional<std::string>& message);
 
 private:
-    // Calls `act` with the connection on its thread, if it is still open then.
-    void OnThread(auto act) {
-        if (*ended_) return;
-        asio::post(thread_.io, [channel = channel_, act = std::move(act)]() mutable {
-            if (const auto open = channel.lock()) act(*open);
-        });
+    void Tell(ToChannel::What what, std::string message = {}) {
+        if (!*ended_) thread_.toChannels.Give({channel_, what, std::move(message)});
     }
 
     const std::weak_ptr<ServerChannel> channel_;
@@ -138,11 +176,9 @@ private:
 
     void OnMessage(std::string message) override {
         heard_ = std::chrono::steady_clock::now();
-        asio::post(relay_, [link = link_, message = std::optional(std::move(message))] { link->Receive(message); });
+        thread_.toRelay.Give({link_, std::move(message)});
     }
-    void OnOversized() override {
-        asio::post(relay_, [link = link_] { link->Receive(std::nullopt); });
-    }
+    void OnOversized() override { thread_.toRelay.Give({link_, std::nullopt}); }
 
     void StopWaiting() {
         if (waiting_) --*std::exchange(waiting_, nullptr);
@@ -164,25 +200,39 @@ private:
 };
 
 void SessionLink::Send(std::string message) {
-    OnThread([message = std::move(message)](ServerChannel& channel) mutable { channel.Send(std::move(message)); });
+    Tell(ToChannel::What::send, std::move(message));
 }
 
 void SessionLink::Close() {
-    OnThread([](ServerChannel& channel) { channel.Close(); });
+    Tell(ToChannel::What::close);
 }
 
 void SessionLink::Receive(const std::optional<std::string>& message) {
     message ? session.Receive(*message) : session.RefuseUnread("the message is too large");
     if (signedIn_ || !session.SignedIn()) return;
     signedIn_ = true;
-    OnThread([](ServerChannel& channel) { channel.SignedIn(); });
+    Tell(ToChannel::What::signedIn);
+}
+
+void ToChannel::Deliver() {
+    const auto open = channel.lock();
+    if (!open) return;
+    switch (what) {
+        case What::send: return open->Send(std::move(message));
+        case What::close: return open->Close();
+        case What::signedIn: return open->SignedIn();
+    }
+}
+
+void ToSession::Deliver() {
+    link->Receive(message);
 }
 
 // The IoThreads, each given a connection in turn.
 class IoThreads {
 public:
-    explicit IoThreads(unsigned count) {
-        for (unsigned made = 0; made < count; ++made) threads_.push_back(std::make_unique<IoThread>());
+    IoThreads(unsigned count, const asio::any_io_executor& relay) {
+        for (unsigned made = 0; made < count; ++made) threads_.push_back(std::make_unique<IoThread>(relay));
     }
     IoThread& Next() { return *threads_[next_++ % threads_.size()]; }
     void End() {
@@ -283,7 +333,7 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
     backend.lane =
         MakeWorkerLane(*backend.store, [&io](std::function<void()> answer) { asio::post(io, std::move(answer)); });
     // Declared after `io`, so that the connections that they drop at the end leave their sessions to it.
-    IoThreads threads(std::clamp(std::thread::hardware_concurrency() / 3, 1u, 8u));
+    IoThreads threads(std::clamp(std::thread::hardware_concurrency() / 3, 1u, 8u), io.get_executor());
     Doorway doorway(io, threads, options.address, context, backend);
     // The rooms' times run out also while no game says anything.
     asio::steady_timer alarm(io);

@@ -123,15 +123,19 @@ bool Room::AnyActive() const {
     return std::ranges::any_of(seats_, [](const Seat& seat) { return seat.link.has_value(); });
 }
 
-void Room::Tell(const wire::RoomNews& news, std::int64_t except) const {
+void Room::Tell(wire::RoomNews news, std::int64_t except) const {
+    const Seat* last = nullptr;
     for (const Seat& seat : seats_) {
-        if (seat.link && seat.actor.number != except) post_(*seat.link, news);
+        if (!seat.link || seat.actor.number == except) continue;
+        if (last) post_(*last->link, news);
+        last = &seat;
     }
+    if (last) post_(*last->link, std::move(news));
 }
 
-void Room::TellOne(std::int64_t actor, const wire::RoomNews& news) const {
+void Room::TellOne(std::int64_t actor, wire::RoomNews news) const {
     for (const Seat& seat : seats_) {
-        if (seat.link && seat.actor.number == actor) post_(*seat.link, news);
+        if (seat.link && seat.actor.number == actor) return post_(*seat.link, std::move(news));
     }
 }
 
@@ -159,12 +163,12 @@ wire::Answer Room::Raise(std::int64_t sender, const wire::RaiseEvent& event) {
         cache_.RemoveEvents(event.code, event.content);
         return wire::Done{};
     }
-    const wire::EventNews news{sender, event.code, event.content, sender == master_};
+    wire::EventNews news{sender, event.code, event.content, sender == master_};
     const bool kept = event.caching != addToRoomCache || Keep(news);
     if (event.receivers == masterClient) {
-        TellOne(master_, news);
+        TellOne(master_, std::move(news));
     } else {
-        Tell(news, event.receivers == others ? sender : 0);
+        Tell(std::move(news), event.receivers == others ? sender : 0);
     }
     return kept ? wire::Answer{wire::Done{}} : NotKept();
 }
@@ -177,13 +181,13 @@ wire::Answer Room::Call(std::int64_t sender, const wire::CallRemote& call) {
          {room_rules::ObjectionToName(call.method, "the method"), room_rules::ObjectionToValues(call.arguments)}) {
         if (!objection.empty()) return Refused(objection);
     }
-    const wire::RemoteCallNews news{sender, call.viewId, call.method, call.arguments};
+    wire::RemoteCallNews news{sender, call.viewId, call.method, call.arguments};
     const bool kept = !call.buffered || Keep(news);
     // The sender has run it already, unless it went to another master client.
     if (call.receivers != masterClient) {
-        Tell(news, sender);
+        Tell(std::move(news), sender);
     } else if (master_ != sender) {
-        TellOne(master_, news);
+        TellOne(master_, std::move(news));
     }
     return kept ? wire::Answer{wire::Done{}} : NotKept();
 }

@@ -57,9 +57,9 @@ private:
     Seat* Find(std::int64_t actor);
     wire::RoomState StateFor(std::int64_t actor) const;
     bool AnyActive() const;
-    // To every active actor but `except`.
-    void Tell(const wire::RoomNews& news, std::int64_t except = 0) const;
-    void TellOne(std::int64_t actor, const wire::RoomNews& news) const;
+    // To every active actor but `except`. The last receiver takes the news itself, the others a copy.
+    void Tell(wire::RoomNews news, std::int64_t except = 0) const;
+    void TellOne(std::int64_t actor, wire::RoomNews news) const;
     void HandOverMaster();
     void Entered(const Seat& seat);
 

@@ -22,6 +22,8 @@ Routine Wallet::Chrono() {
             co_await NextFrame();
         }
         if (PaysIncome()) IncomeSparthen();
+        // A cool-down of none pays once a frame, and never stalls the frame.
+        if (cooldown <= 0) co_await NextFrame();
     }
 }
 

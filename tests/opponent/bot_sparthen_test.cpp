@@ -46,3 +46,13 @@ TEST(BotSparthen, PaysOnlyOnceStartedAndEachStartIsAFreshBattle) {
     game.Run(1);
     EXPECT_EQ(wallet.currentSparthen, 20);
 }
+
+TEST(BotSparthen, ACoolDownOfNonePaysOnceAFrame) {
+    Battle game;
+    BotSparthen& wallet = MakeWallet(game, 1);
+    wallet.cooldown = 0;
+    wallet.ForceStartIncome();
+    const int before = wallet.currentSparthen;
+    game.Frames(3);
+    EXPECT_EQ(wallet.currentSparthen - before, 3);
+}

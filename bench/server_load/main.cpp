@@ -27,27 +27,16 @@ void Declare(CLI::App& app, Choices& choices) {
         ->delimiter(',')
         ->check(CLI::IsMember(kPhases))
         ->capture_default_str();
-    app.add_option("--round-trips", load.roundTrips, "Messages timed by the echo and by the idle relay")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    app.add_option("--connections", load.connections, "Signed-in connections held open, at most")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    app.add_option("--sign-in-seconds", load.signInSeconds, "How long new accounts sign in")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    app.add_option("--battles", load.battles, "Rooms of two players")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    app.add_option("--rate", load.eventsPerSecond, "Events a second from each player in a battle")
-        ->check(CLI::Range(0.1, 500.0))
-        ->capture_default_str();
-    app.add_option("--seconds", load.battleSeconds, "How long the battles last")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    app.add_option("--threads", load.threads, "This program's threads for the many connections")
-        ->check(CLI::Range(1, 64))
-        ->capture_default_str();
+    const auto option = [&](const char* name, auto& field, const char* text, const CLI::Validator& check) {
+        app.add_option(name, field, text)->check(check)->capture_default_str();
+    };
+    option("--round-trips", load.roundTrips, "Messages timed by the echo and by the idle relay", CLI::PositiveNumber);
+    option("--connections", load.connections, "Signed-in connections held open, at most", CLI::PositiveNumber);
+    option("--sign-in-seconds", load.signInSeconds, "How long new accounts sign in", CLI::PositiveNumber);
+    option("--battles", load.battles, "Rooms of two players", CLI::PositiveNumber);
+    option("--rate", load.eventsPerSecond, "Events a second from each player in a battle", CLI::Range(0.1, 500.0));
+    option("--seconds", load.battleSeconds, "How long the battles last", CLI::PositiveNumber);
+    option("--threads", load.threads, "This program's threads for the many connections", CLI::Range(1, 64));
     app.add_option("--groups", load.groups, "The key exchanges that the connections offer, instead of the system's")
         ->type_name("LIST");
     app.add_option("--database", choices.database, "Passed on to the server")->type_name("URL");

@@ -67,8 +67,6 @@ struct ToSession {
 struct IoThread {
     explicit IoThread(const asio::any_io_executor& relay)
         : toChannels(relay, io.get_executor()), toRelay(io.get_executor(), relay) {}
-    IoThread(const IoThread&) = delete;
-    IoThread& operator=(const IoThread&) = delete;
     ~IoThread() {
         io.stop();
         thread.join();

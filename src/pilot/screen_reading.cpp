@@ -27,19 +27,41 @@ const GameObject* ControlOf(const Graphic& graphic) {
     return control && !control->interactable ? nullptr : object;
 }
 
+// What a text belongs with: the child of its tree's root that holds it, such as a panel of a screen.
+const GameObject* LayerOf(const GameObject& object) {
+    const GameObject* layer = &object;
+    while (layer->Parent() && layer->Parent()->Parent()) layer = layer->Parent();
+    return layer;
+}
+
+// Whether a graphic of another layer is drawn over the middle of the text that this item draws.
+bool Covered(std::span<const DrawItem> shown, std::size_t item, const Rect& text) {
+    const GameObject* layer = LayerOf(dynamic_cast<const Graphic*>(shown[item].drawable)->gameObject());
+    for (const DrawItem& later : shown.subspan(item + 1)) {
+        const auto* graphic = dynamic_cast<const Graphic*>(later.drawable);
+        if (!graphic || dynamic_cast<const Label*>(graphic) || LayerOf(graphic->gameObject()) == layer) continue;
+        if (later.brush.toScreen.Bounds(graphic->Box()).Intersection(later.brush.clip).Contains(text.Centre())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 ScreenReading ScreenReading::Take() {
     ScreenReading reading{.scene = Scenes::Active().name};
     const auto& shown = PerEngine<DrawList>().Collect();
     std::vector<const GameObject*> listed;
-    for (const DrawItem& item : shown) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const DrawItem& item = shown[i];
         const auto* graphic = dynamic_cast<const Graphic*>(item.drawable);
         if (!graphic) continue;
         const auto* label = dynamic_cast<const Label*>(graphic);
         if (label && !label->text.empty() && item.brush.Shows(label->TextBounds())) {
-            reading.texts.push_back({label->gameObject().Name(), label->PlainText(),
-                                     item.brush.toScreen.Bounds(label->TextBounds()), label->Fits()});
+            const Rect rect = item.brush.toScreen.Bounds(label->TextBounds());
+            reading.texts.push_back(
+                {label->gameObject().Name(), label->PlainText(), rect, label->Fits(), Covered(shown, i, rect)});
         }
         const GameObject* control = ControlOf(*graphic);
         if (!control || std::ranges::count(listed, control) > 0) continue;

@@ -13,6 +13,7 @@ struct ScreenReading {
         std::string text;
         Rect rect;
         bool fits;
+        bool covered;  // under a panel or anything else drawn over it that is not its own
     };
     struct Control {
         std::string name;

@@ -37,8 +37,7 @@ std::string GrowthText::Remaining(float seconds) {
 
 std::string GrowthText::Duration(float hours) {
     if (hours > 24) return Text(static_cast<int>(hours / 24), "d ", static_cast<int>(std::fmod(hours, 24.f)), "h");
-    if (hours >= 1) return Text(hours, "h");
-    return Remaining(std::round(hours * kHour));
+    return Text(hours, "h");
 }
 
 int WaterToFinish(float seconds) {

@@ -11,7 +11,7 @@
 namespace GrowthText {
 // Seconds left: "2d5h", "3h12m", "4m9s". A whole day or hour is written in the larger unit.
 std::string Remaining(float seconds);
-// A row's duration: "1d 12h", "8h", "1.5h", or under an hour as the time left would be.
+// A row's duration: "1d 12h" past a day, else the hours as they are: "24h", "8h", "0.5h".
 std::string Duration(float hours);
 }  // namespace GrowthText
 

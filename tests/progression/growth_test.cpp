@@ -7,6 +7,7 @@
 #include "profile/levels/dt_datas_evolution.h"
 #include "profile/levels/warden_data_evolve.h"
 #include "profile/player_data.h"
+#include "profile/profile_reader.h"
 #include "profile/virtual_time_stamp.h"
 #include "progression/growth/evolve.h"
 #include "progression/growth/evolve_ancient.h"
@@ -224,6 +225,42 @@ TEST_F(Nest, AnAncientWaitsForTheMotherTreeAndEachOfItsLevelsBringsCards) {
     for (WardenCode code : AllMembers<WardenCode>())
         EXPECT_TRUE(CardOf<EvolveWarden>(code).gameObject().ActiveInHierarchy()) << NameOf(code);
     EXPECT_TRUE(CardOf<Evolve>(DTtype::manaTree).gameObject().ActiveInHierarchy());
+}
+
+TEST_F(Nest, AnAncientsGrowthKeepsItsLevelUnderTheAncientsAndIsOverAtTheNextLoad) {
+    Profile().soulQty = 1000;
+    Profile().waterQty = 100;
+    DTdatasEvolution::dTdatasEvolution->motherCurrentUpgradeLvl = 2;
+    game.Tap("OpenNest");
+    game.Tap("TabAncients");
+    game.Tap("ancientOfDefense");
+    game.Tap("ButtonUpgrade");
+    EXPECT_NEAR(static_cast<double>(game.Db("defendingTree/ancientOfDefense/timeStamp").AsLong().value_or(0)), Now(),
+                2000);
+    const auto defense = [] {
+        for (EvolveAncient* card : FindAllByType<EvolveAncient>(Among::all)) {
+            if (card->Type() == AncientType::ancientOfDefense) return card;
+        }
+        throw std::runtime_error("no ancient of defense");
+    };
+    EvolveAncient& ancient = *defense();
+    ASSERT_TRUE(ancient.isEvolving);
+    ancient.AccelTheGrowth();
+    ancient.ConfirmAccelGrowth();
+    game.Frames(1);
+    EXPECT_EQ(Db("ancient/ancientOfDefense/lvl"), 2);
+    EXPECT_EQ(Db("ancient/ancientOfDefense/timeStamp"), 0);
+    EXPECT_EQ(Db("defendingTree/ancientOfDefense/timeStamp"), 0);
+    EXPECT_FALSE(game.Db("defendingTree/ancientOfDefense/lvl").Exists());
+
+    Preferences::SetInt("ancientOfDefenselvl", 0);
+    Preferences::SetString("ancientOfDefensetimeStamp", "1");
+    ASSERT_EQ(ReadProfile(game.Db(""), Profile()), std::nullopt);
+    EXPECT_EQ(Preferences::GetInt("ancientOfDefenselvl"), 2);
+    EXPECT_EQ(Preferences::GetString("ancientOfDefensetimeStamp"), "0");
+    ComeBack(0);
+    EXPECT_EQ(defense()->currentUpgradeLvl, 2);
+    EXPECT_FALSE(defense()->isEvolving);
 }
 
 TEST_F(Nest, ATreeCardWaitsForItsAncient) {

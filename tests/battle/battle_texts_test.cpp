@@ -19,6 +19,7 @@ const Spoken kSpoken[] = {
     {"ru",
      {{"NextIncome", "Следующий доход: 20"},
       {"Dmg", "Урон: 3-5"},
+      {"TreeDamage", "Урон: 3-5 » 8-11"},
       {"Aim", "Цели: земля и воздух"},
       {"attackType", "Тип атаки: Arrow\u00a0(сильна против тканевой брони)"},
       {"pollution", "загрязнение/с: 1"},
@@ -32,6 +33,7 @@ const Spoken kSpoken[] = {
     {"ko",
      {{"NextIncome", "다음 수입: 20"},
       {"Dmg", "피해: 3-5"},
+      {"TreeDamage", "피해: 3-5 » 8-11"},
       {"Aim", "대상: 지상과 공중"},
       {"attackType", "공격 유형: Arrow\u00a0(천 갑옷에 강함)"},
       {"pollution", "초당 오염: 1"},
@@ -74,6 +76,10 @@ TEST(BattleTexts, SpeakTheDevicesLanguageAndFitTheirLabels) {
         game.Run(0.6);
         Read(game.Screen(), read);
         game.Release();
+
+        ASSERT_TRUE(Build(game, TreeCode::arrowTree, {2, 4}));
+        OpenTreePanel(game, {2, 4});
+        Read(game.Screen(), read);
 
         game.engine.MakeCurrent();
         FindByType<TimeElapsed>()->timer = 125;

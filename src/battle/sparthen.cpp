@@ -27,7 +27,8 @@ void Sparthen::ShowBalance() {
 }
 
 void Sparthen::ShowIncome() {
-    nextIncomeTMP->text = Text("Next income:", startSparthen + totalIncomeSparthensForCreeps);
+    nextIncomeTMP->text =
+        Text(TextLocaliserUI::TranslateDynamically("nextIncome_id"), startSparthen + totalIncomeSparthensForCreeps);
 }
 
 void Sparthen::ShowCountdown(int secondsLeft) {

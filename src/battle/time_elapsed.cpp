@@ -1,6 +1,7 @@
 #include "battle/time_elapsed.h"
 
 #include "frontend/audio/audio_manager.h"
+#include "frontend/text/text_localiser_ui.h"
 #include "platform/text_format.h"
 #include "platform/tween.h"
 
@@ -24,15 +25,15 @@ void TimeElapsed::Update() {
     powerImgFill->fillAmount = left / kCountdownSeconds;
     powerImgFill->sprite = spriteStage[(left < 3 * kMinute) + (left < 2 * kMinute) + (left < kMinute)];
     if (left < kMinute) {
-        Enter(GameStage::stage2, "+ Super Speed");
+        Enter(GameStage::stage2, "superSpeed_id");
     } else if (left > kMinute && left < 2 * kMinute) {
-        Enter(GameStage::stage1, "Super Life");
+        Enter(GameStage::stage1, "superLife_id");
     }
 }
 
-void TimeElapsed::Enter(GameStage stage, const char* name) {
+void TimeElapsed::Enter(GameStage stage, const char* nameKey) {
     if (std::exchange(currentGameStage, stage) != stage)
-        DisplayNewStage(powerIconStage[static_cast<int>(stage) - 1], name);
+        DisplayNewStage(powerIconStage[static_cast<int>(stage) - 1], TextLocaliserUI::TranslateDynamically(nameKey));
 }
 
 void TimeElapsed::DisplayNewStage(Sprite powerIconStage_i, std::string powerName_i) {

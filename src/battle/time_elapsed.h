@@ -28,7 +28,7 @@ public:
 
 private:
     void Update() override;
-    void Enter(GameStage stage, const char* name);
+    void Enter(GameStage stage, const char* nameKey);
     Routine wait();
 
     int secondsShown_ = -1;

@@ -3,6 +3,7 @@
 #include "battle/brief_text.h"
 #include "battle/panels/ui_close.h"
 #include "battle/panels/ui_trash.h"
+#include "frontend/audio/master_source.h"
 #include "frontend/menus/ratio_adapter.h"
 #include "frontend/text/text_localiser_ui.h"
 #include "platform/log.h"
@@ -17,6 +18,7 @@ constexpr Vec2 kTallScreenLift{0, 1};
 
 void WatchEnnemyBase::Start() {
     cameraPlayerPosition = cameraPlayer->gameObject().Position();
+    audioSource = AddAudioSource(gameObject());
     if (!useNetwork) StartInitNetwork();
 }
 
@@ -30,6 +32,7 @@ void WatchEnnemyBase::StartInitNetwork() {
 
 void WatchEnnemyBase::ChangeCameraLocation() {
     StartRoutine(NotePress());
+    audioSource->PlayOneShot(UIclic);
     if (uItrash->selectedTower) uiClose->ClosePanel();
     watchingEnnemy ? CameraPlayerPosition() : CameraEnnemyPosition();
 }

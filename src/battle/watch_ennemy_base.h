@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/ui.h"
 
@@ -16,6 +17,7 @@ public:
     Ref<GameObject> cameraEnnemy;  // stands where the camera goes
     Ref<RatioAdapter> ratioAdapter;
     Ref<Label> mainTxt;
+    AudioClip UIclic;         // at every press, the tutorial's too
     bool useNetwork = false;  // the button waits for `StartInitNetwork`
     Ref<UIclose> uiClose;
     Ref<UItrash> uItrash;
@@ -34,4 +36,6 @@ public:
 private:
     void Start() override;
     Routine NotePress();
+
+    Ref<AudioSource> audioSource;
 };

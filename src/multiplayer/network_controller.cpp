@@ -1,5 +1,6 @@
 #include "multiplayer/network_controller.h"
 
+#include "frontend/text/text_localiser_ui.h"
 #include "multiplayer/matchmaking/join_room.h"
 #include "multiplayer/multiplayer_settings.h"
 #include "platform/device.h"
@@ -12,11 +13,11 @@ void NetworkController::StartToConnect(GameObject& JoinRoomObject_i) {
         Log::Info("The player is alreay connected");
         isConnectedToNet = connectionSuccess = true;
         if (srvCountry) srvCountry->text = networkRegion;
-        if (netStatusTxt) netStatusTxt->text = "connected";
+        if (netStatusTxt) netStatusTxt->text = TextLocaliserUI::TranslateDynamically("netConnected_id");
         HandOver();
     } else {
         Rooms::ConnectUsingSettings();
-        if (netStatusTxt) netStatusTxt->text = "Connecting to battle srv...";
+        if (netStatusTxt) netStatusTxt->text = TextLocaliserUI::TranslateDynamically("netConnecting_id");
     }
     Device::KeepScreenAwake(true);
 }
@@ -34,7 +35,7 @@ void NetworkController::OnConnectedToMaster() {
     Rooms::SetAutomaticallySyncScene(true);
     connectionSuccess = true;
     if (!Rooms::InLobby()) Rooms::JoinLobby();
-    if (netStatusTxt) netStatusTxt->text = "connexion successfull";
+    if (netStatusTxt) netStatusTxt->text = TextLocaliserUI::TranslateDynamically("netReady_id");
 }
 
 void NetworkController::OnDisconnected(Rooms::DisconnectCause) {

@@ -1,5 +1,7 @@
 #include "profile/profile_reader.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "profile/levels/dt_datas_evolution.h"
@@ -80,30 +82,41 @@ void ReadAdBonus(const Field& bonus, PlayerDATA& profile) {
     profile.currentRewardBonus = bonus["superAd"]["currentBonus"].Float();
 }
 
-void ReadGrowthStamp(const std::string& name, const Field& card) {
-    Preferences::SetString(name + "timeStamp", Text(card["timeStamp"].Long()));
-}
-
 void ReadCard(const std::string& name, const Field& card) {
     Preferences::SetInt(name + "lvl", card["lvl"].Int());
-    ReadGrowthStamp(name, card);
+    Preferences::SetString(name + "timeStamp", Text(card["timeStamp"].Long()));
     if (card["unlocked"].Exists()) Preferences::SetInt(name + "unlocked", card["unlocked"].Bool());
 }
 
+// An ancient's level is kept under `ancient`, and the start of its growth under way is stamped under `defendingTree`,
+// where older profiles also raised its level: the higher of the two levels stands.
+void ReadAncients(const Field& user) {
+    for (AncientType type : AllMembers<AncientType>()) {
+        const std::string name = NameOf(type);
+        const Field kept = user["ancient"][name], stamped = user["defendingTree"][name];
+        std::optional<int> level;
+        std::int64_t start = 0;
+        if (kept.Exists()) {
+            level = kept["lvl"].Int();
+            start = kept["timeStamp"].Long();
+        }
+        if (stamped["lvl"].Exists()) level = std::max(level.value_or(0), stamped["lvl"].Int());
+        if (stamped["timeStamp"].Exists()) start = stamped["timeStamp"].Long();
+        if (level) Preferences::SetInt(name + "lvl", *level);
+        if (level || stamped["timeStamp"].Exists()) Preferences::SetString(name + "timeStamp", Text(start));
+    }
+}
+
 void ReadCards(const Field& user) {
-    for (const std::string& name : user["ancient"].Keys()) ReadCard(name, user["ancient"][name]);
+    ReadAncients(user);
 
     auto& tracking = DTdatasEvolution::dTdatasEvolution->dtDataTrackingList;
     tracking.clear();
     for (const std::string& name : user["defendingTree"].Keys()) {
         const Field card = user["defendingTree"][name];
-        if (card["lvl"].Exists()) {
-            ReadCard(name, card);
-            tracking.push_back({name, card["lvl"].Int(), card["timeStamp"].Long(), card["unlocked"].BoolOrFalse()});
-        } else if (MemberNamed<AncientType>(name) && card["timeStamp"].Exists()) {
-            // An ancient's first growth is stamped here before any level is.
-            ReadGrowthStamp(name, card);
-        }
+        if (MemberNamed<AncientType>(name) || !card["lvl"].Exists()) continue;
+        ReadCard(name, card);
+        tracking.push_back({name, card["lvl"].Int(), card["timeStamp"].Long(), card["unlocked"].BoolOrFalse()});
     }
     for (const std::string& name : user["wardenType"].Keys()) {
         if (!user["wardenType"][name]["lvl"].Exists()) continue;

@@ -3,6 +3,7 @@
 #include "battle/building/tree_placer.h"
 #include "battle/trees/select_place.h"
 #include "battle/watch_ennemy_base.h"
+#include "platform/engine/audio/playback.h"
 #include "platform/input.h"
 #include "platform/text_format.h"
 #include "scenes/balance/card_set.h"
@@ -46,6 +47,12 @@ Ref<GameObject> Preview() {
 
 int Previews() {
     return static_cast<int>(std::ranges::count(FindAllByType<SelectPlace>(), false, &SelectPlace::locked));
+}
+
+int Clicks() {
+    return static_cast<int>(std::ranges::count_if(PerEngine<Playback>().History(), [](const PlayedClip& clip) {
+        return clip.name.find("click") != std::string::npos;
+    }));
 }
 
 Vec2 Above(Vec2 point, float worldUnits) {
@@ -193,4 +200,23 @@ TEST(CardBar, TheTurningButtonStopsBeforeAClosedPanelButAlwaysComesBackToTheTree
     EXPECT_TRUE(bar.listOpened);
     EXPECT_NE(game.Screen().FindControl("arrowTree"), nullptr);
     EXPECT_EQ(game.Screen().FindControl("spikeep"), nullptr);
+}
+
+// Each press is heard once, also a turn that stops before a closed panel and a switch that the tutorial makes.
+TEST(CardBar, TheCameraSwitchAndTheTurningButtonClickAtEveryPress) {
+    Battle game({.setup = {.spellPanel = true}, .wardens = {WardenCode::spikeep}});
+    game.engine.MakeCurrent();
+    const int before = Clicks();
+    game.scene.cardBar->listManager[1].allowOpen = false;
+    game.Tap("BarrackButton");
+    EXPECT_EQ(Clicks(), before + 1);
+    game.scene.cardBar->listManager[1].allowOpen = true;
+    game.Tap("BarrackButton");
+    EXPECT_EQ(Clicks(), before + 2);
+    EXPECT_EQ(game.scene.cardBar->refContentpanel, 1);
+
+    game.Tap(WatchEnnemyBase::kObjectName);
+    EXPECT_EQ(Clicks(), before + 3);
+    FindByType<WatchEnnemyBase>()->ChangeCameraLocation();
+    EXPECT_EQ(Clicks(), before + 4);
 }

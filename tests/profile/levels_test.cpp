@@ -13,13 +13,39 @@ constexpr auto kTrees = DTdatasEvolution::dTdatasEvolution;
 TEST(Levels, WithoutTheBackendEachTreeReadsItsOwnDefaultTable) {
     Game game;
     game.NetDown();
-    // The growth table's; level 11 and level 0 are outside it, and keep the bonus before.
-    for (const auto& [level, bonus] : {std::pair{2, 1}, {3, 2}, {10, 6}, {11, 6}, {0, 6}, {1, 0}}) {
+    // Level 11 and level 0 are outside the table, and keep the bonus before.
+    for (const auto& [level, bonus] : {std::pair{2, 1}, {3, 2}, {4, 3}, {10, 3}, {11, 3}, {0, 3}, {1, 0}}) {
         Preferences::SetInt("saberTreelvl", level);
         kTrees->GetMyTreeCurrentLvl();
         EXPECT_EQ(kTrees->BonusDamage(TreeCode::saberTree), bonus) << level;
         EXPECT_EQ(kTrees->BonusDamage(TreeCode::arrowTree), 0);
     }
+    struct Default {
+        const char* key;
+        TreeCode tree;
+        std::vector<int> fromLevel2;
+    };
+    const Default defaults[] = {
+        {"arrowTreelvl", TreeCode::arrowTree, {1, 2, 2, 3, 3, 3, 3, 3, 3}},
+        {"canonTreelvl", TreeCode::canonTree, {2, 3, 7, 7, 7, 7, 7, 7, 7}},
+        {"manaTreelvl", TreeCode::manaTree, {2, 4, 6, 6, 6, 6, 6, 6, 6}},
+    };
+    for (const Default& tree : defaults) {
+        std::vector<int> read;
+        for (int level = 2; level <= 10; ++level) {
+            Preferences::SetInt(tree.key, level);
+            kTrees->GetMyTreeCurrentLvl();
+            read.push_back(kTrees->BonusDamage(tree.tree));
+        }
+        EXPECT_EQ(read, tree.fromLevel2) << tree.key;
+    }
+    std::vector<int> mother;
+    for (int level = 1; level <= 5; ++level) {
+        Preferences::SetInt("motherlvl", level);
+        kTrees->GetMyTreeCurrentLvl();
+        mother.push_back(kTrees->motherCurrentBonusLife);
+    }
+    EXPECT_EQ(mother, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 TEST(Levels, RemoteValuesThatComeLateReachTheBonusesAfterTenSeconds) {
@@ -40,7 +66,7 @@ TEST(Levels, RemoteValuesThatComeLateReachTheBonusesAfterTenSeconds) {
     game.Run(9);
     EXPECT_EQ(ConnectConfig::connectConfig->minWait, 0);
     EXPECT_EQ(ConnectConfig::connectConfig->maxWait, 8);
-    EXPECT_EQ(kTrees->canonCurrentBonusDmg, 2);
+    EXPECT_EQ(kTrees->canonCurrentBonusDmg, 3);
     game.Run(2);
     EXPECT_EQ(kTrees->canonCurrentBonusDmg, 40);
     EXPECT_EQ(kTrees->arrowCurrentBonusDmg, 0) << "a key that the backend lacks counts as 0";

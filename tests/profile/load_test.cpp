@@ -99,6 +99,38 @@ TEST(ProfileLoad, AnAncientsFirstGrowthGoesOnAfterARestart) {
     EXPECT_EQ(Preferences::GetString("ancientOfWardentimeStamp"), "1700000000000");
 }
 
+// Older profiles raised an ancient's level beside the trees'; the level under `ancient` is the one written now.
+TEST(ProfileLoad, AnAncientKeepsTheHigherOfItsTwoStoredLevels) {
+    struct Case {
+        const char* changes;
+        int level;
+        const char* start;
+    };
+    const Case cases[] = {
+        {R"({"ancient": {"ancientOfDefense": {"lvl": 1, "timeStamp": 0}},
+             "defendingTree": {"ancientOfDefense": {"lvl": 4, "timeStamp": 0}}})",
+         4, "0"},
+        {R"({"ancient": {"ancientOfDefense": {"lvl": 5, "timeStamp": 0}},
+             "defendingTree": {"ancientOfDefense": {"lvl": 4, "timeStamp": 0}}})",
+         5, "0"},
+        {R"({"ancient": {"ancientOfDefense": {"lvl": 3, "timeStamp": 0}},
+             "defendingTree": {"ancientOfDefense": {"timeStamp": 0}}})",
+         3, "0"},
+        {R"({"ancient": {"ancientOfDefense": {"lvl": 3, "timeStamp": 0}}})", 3, "0"},
+        {R"({"ancient": {"ancientOfDefense": {"lvl": 2, "timeStamp": 0}},
+             "defendingTree": {"ancientOfDefense": {"timeStamp": 1700000000000}}})",
+         2, "1700000000000"},
+    };
+    for (const Case& stored : cases) {
+        const Loaded game(stored.changes);
+        EXPECT_EQ(Preferences::GetInt("ancientOfDefenselvl"), stored.level) << stored.changes;
+        EXPECT_EQ(Preferences::GetString("ancientOfDefensetimeStamp"), stored.start) << stored.changes;
+        EXPECT_EQ(DTdatasEvolution::dTdatasEvolution->ancientDTcurrentUpgradeLvl, stored.level);
+        EXPECT_THAT(DTdatasEvolution::dTdatasEvolution->dtDataTrackingList,
+                    testing::Not(testing::Contains(testing::Field(&DTDatasTracking::dTtype, "ancientOfDefense"))));
+    }
+}
+
 TEST(ProfileLoad, StopsAtADamagedNodeAndWritesNothing) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"soulQty": null})", "soulQty"},

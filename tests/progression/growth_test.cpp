@@ -7,6 +7,7 @@
 #include "profile/levels/dt_datas_evolution.h"
 #include "profile/levels/warden_data_evolve.h"
 #include "profile/player_data.h"
+#include "profile/profile_reader.h"
 #include "profile/virtual_time_stamp.h"
 #include "progression/growth/evolve.h"
 #include "progression/growth/evolve_ancient.h"
@@ -226,6 +227,42 @@ TEST_F(Nest, AnAncientWaitsForTheMotherTreeAndEachOfItsLevelsBringsCards) {
     EXPECT_TRUE(CardOf<Evolve>(DTtype::manaTree).gameObject().ActiveInHierarchy());
 }
 
+TEST_F(Nest, AnAncientsGrowthKeepsItsLevelUnderTheAncientsAndIsOverAtTheNextLoad) {
+    Profile().soulQty = 1000;
+    Profile().waterQty = 100;
+    DTdatasEvolution::dTdatasEvolution->motherCurrentUpgradeLvl = 2;
+    game.Tap("OpenNest");
+    game.Tap("TabAncients");
+    game.Tap("ancientOfDefense");
+    game.Tap("ButtonUpgrade");
+    EXPECT_NEAR(static_cast<double>(game.Db("defendingTree/ancientOfDefense/timeStamp").AsLong().value_or(0)), Now(),
+                2000);
+    const auto defense = [] {
+        for (EvolveAncient* card : FindAllByType<EvolveAncient>(Among::all)) {
+            if (card->Type() == AncientType::ancientOfDefense) return card;
+        }
+        throw std::runtime_error("no ancient of defense");
+    };
+    EvolveAncient& ancient = *defense();
+    ASSERT_TRUE(ancient.isEvolving);
+    ancient.AccelTheGrowth();
+    ancient.ConfirmAccelGrowth();
+    game.Frames(1);
+    EXPECT_EQ(Db("ancient/ancientOfDefense/lvl"), 2);
+    EXPECT_EQ(Db("ancient/ancientOfDefense/timeStamp"), 0);
+    EXPECT_EQ(Db("defendingTree/ancientOfDefense/timeStamp"), 0);
+    EXPECT_FALSE(game.Db("defendingTree/ancientOfDefense/lvl").Exists());
+
+    Preferences::SetInt("ancientOfDefenselvl", 0);
+    Preferences::SetString("ancientOfDefensetimeStamp", "1");
+    ASSERT_EQ(ReadProfile(game.Db(""), Profile()), std::nullopt);
+    EXPECT_EQ(Preferences::GetInt("ancientOfDefenselvl"), 2);
+    EXPECT_EQ(Preferences::GetString("ancientOfDefensetimeStamp"), "0");
+    ComeBack(0);
+    EXPECT_EQ(defense()->currentUpgradeLvl, 2);
+    EXPECT_FALSE(defense()->isEvolving);
+}
+
 TEST_F(Nest, ATreeCardWaitsForItsAncient) {
     Profile().soulQty = 5000;
     DTdatasEvolution::dTdatasEvolution->UpdateDTdataTracklingList(DTtype::arrowTree, 3, true);
@@ -313,8 +350,8 @@ TEST(GrowthText, EachUnitStartsAtItsWholeValue) {
         {90'061, "1d1h"}, {86'400, "1d0h"}, {86'399.5f, "23h59m"}, {3'600, "1h0m"}, {3'599.9f, "59m59s"}, {249, "4m9s"},
     };
     for (const auto& [seconds, text] : remaining) EXPECT_EQ(GrowthText::Remaining(seconds), text) << seconds;
-    const std::pair<float, const char*> durations[] = {
-        {36, "1d 12h"}, {24, "24h"}, {8, "8h"}, {1.5f, "1.5h"}, {0.02f, "1m12s"}};
+    const std::pair<float, const char*> durations[] = {{36, "1d 12h"}, {36.5f, "1d 12h"}, {24, "24h"},     {8, "8h"},
+                                                       {1.5f, "1.5h"}, {0.5f, "0.5h"},    {0.02f, "0.02h"}};
     for (const auto& [hours, text] : durations) EXPECT_EQ(GrowthText::Duration(hours), text) << hours;
     const std::pair<float, int> drops[] = {{0, 0}, {5 * 60, 1}, {11 * 60, 1}, {59 * 60, 9}, {2 * 3600, 20}};
     for (const auto& [seconds, water] : drops) EXPECT_EQ(WaterToFinish(seconds), water) << seconds;

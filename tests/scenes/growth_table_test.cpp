@@ -30,8 +30,7 @@ TEST(GrowthTable, AFaultNamesItsPlaceAndWhyNoOneCouldPlayPastIt) {
         {{{"/ancients/ancientOfWarden/0/reveals", {"steelant", "spidone", "wospper"}},
           {"/ancients/ancientOfWarden/1/reveals", {"spikeep", "ironcroc", "firebat"}}},
          "spikeep starts in the nest"},
-        {{{"/trees/canonTree/0/bonus", 2}}, "level 1 gives no bonus"},
-        {{{"/mother/0/bonus", 1}}, "level 1 gives no bonus"},
+        {{{"/trees/canonTree/0/bonus", 2}}, "bonus"},
         {{{"/wardens/firebat/3/hours", 0}}, "above 0"},
         {{{"/ancients/ancientOfDefense/1/hours", 1.5}}, "whole number"},
         {{{"/wardens/spikeep/2/souls", -400}}, "whole number"},
@@ -49,22 +48,23 @@ TEST(GrowthTable, AFaultNamesItsPlaceAndWhyNoOneCouldPlayPastIt) {
 TEST(GrowthTable, TheFirstGrowthsTakeMinutesAndAVictoryTheLastHours) {
     Stage stage;
     const GrowthTable& table = GrowthTable::Get();
-    const auto paced = [](const auto& card, int first) {
-        const auto& row = card.rows.at(first);
+    const auto paced = [](const auto& rows, int first) {
+        const auto& row = rows.at(first);
         EXPECT_LE(row.soulsCost, kVictorySouls);
         EXPECT_LE(row.evolveHours, kFewMinutes);
-        EXPECT_GE(card.rows.back().evolveHours, 12);
+        EXPECT_GE(rows.back().evolveHours, 12);
     };
     // The starters begin at level 1; the others that the first ancient level brings, at 0.
     for (DTtype tree : {DTtype::arrowTree, DTtype::canonTree}) paced(table.trees.at(tree), 1);
     paced(table.trees.at(DTtype::saberTree), 0);
     for (WardenCode warden : {WardenCode::spikeep, WardenCode::steelant, WardenCode::spidone})
-        paced(table.wardens.at(warden), 1);
-    paced(table.wardens.at(WardenCode::wospper), 0);
+        paced(table.wardens.at(warden).rows, 1);
+    paced(table.wardens.at(WardenCode::wospper).rows, 0);
 }
 
-// The operator's shipped values are those of the table, so that the game plays as the table says once they come in.
-TEST(GrowthTable, TheShippedRemoteBonusesAreTheTables) {
+// The operator's shipped warden values are those of the table, so that a warden's bonus life does not change when
+// they come in.
+TEST(GrowthTable, TheShippedRemoteWardenBonusesAreTheTables) {
     Stage stage;
     const GrowthTable& table = GrowthTable::Get();
     const json remote = json::parse(std::ifstream(InstalledAssets() / "balance/backend.json"))["remote"];
@@ -74,8 +74,6 @@ TEST(GrowthTable, TheShippedRemoteBonusesAreTheTables) {
             EXPECT_EQ(remote.value(key, -1), byLevel[level - 1]) << key;
         }
     };
-    for (const auto& [type, card] : table.trees) same(NameOf(type), "BonusDmg", card.bonus, 2);
-    same("motherTree", "BonusLife", table.mother.bonus, 2);
     for (const auto& [code, card] : table.wardens) {
         same(code == WardenCode::wospper ? "wosper" : NameOf(code), "BonusLife", card.bonus, 1);
     }

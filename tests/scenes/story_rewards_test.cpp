@@ -18,7 +18,7 @@ TEST(StoryRewards, TheTutorialsChestsPayForTheSaberTreesFirstGrowth) {
             if (reward.itemReward == RewardTypeList::ItemReward::soulQty) souls += reward.rewardQty;
         }
     }
-    EXPECT_GE(souls, GrowthTable::Get().trees.at(DTtype::saberTree).rows.front().soulsCost);
+    EXPECT_GE(souls, GrowthTable::Get().trees.at(DTtype::saberTree).front().soulsCost);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "battle/trees/aim_and_shoot.h"
 #include "battle/trees/select_place.h"
 #include "battle/watch_ennemy_base.h"
+#include "frontend/text/text_localiser_ui.h"
 #include "multiplayer/calls/net_tree.h"
 #include "multiplayer/events/multi_spawn.h"
 #include "platform/input.h"
@@ -22,12 +23,17 @@ constexpr double kHoldSeconds = 0.5;
 constexpr int kPreviewOrder = 888;
 constexpr Color kPreviewTint{1, 1, 1, 0.8f};
 
+// The key of what the attack type is good for.
 const char* Strength(const std::string& attackType) {
-    if (attackType == "Arrow") return "(efficient against Fabric armor)";
-    if (attackType == "Magic") return "(efficient against Plate armor)";
-    if (attackType == "Bullet") return "(efficient against Stone armor)";
-    if (attackType == "Steel") return "(neutral dmg)";
+    if (attackType == "Arrow") return "strongFabric_id";
+    if (attackType == "Magic") return "strongPlate_id";
+    if (attackType == "Bullet") return "strongStone_id";
+    if (attackType == "Steel") return "neutralDamage_id";
     return nullptr;
+}
+
+std::string Said(std::string_view key) {
+    return TextLocaliserUI::TranslateDynamically(key);
 }
 
 }  // namespace
@@ -73,11 +79,11 @@ void ChooseTower::FillZoom() const {
     panelZoom->FindBelow("Image")->Get<Image>()->sprite = towerData->dtCard;
     show("TowerName", towerData->itemName);
     show("SparthenCost", Text(row.Cost));
-    show("pollution", Text("pollution/s: ", row.Pollution));
-    show("Dmg", Text("Dmg: ", row.minDamage, '-', row.maxDamage));
-    show("Aim", towerData->canAttackAir ? "Aim: ground&air" : "Aim: ground");
+    show("pollution", Text(Said("pollutionRate_id"), row.Pollution));
+    show("Dmg", Text(Said("zoomDamage_id"), row.minDamage, '-', row.maxDamage));
+    show("Aim", Said(towerData->canAttackAir ? "aimGroundAir_id" : "aimGround_id"));
     if (const char* strength = Strength(towerData->AttackType))
-        show("attackType", Text("Attack type: ", towerData->AttackType, strength));
+        show("attackType", Text(Said("zoomAttackType_id"), towerData->AttackType, Said(strength)));
     panelZoom->FindBelow("Weapon")->SetActive(!towerData->passive);
     panelZoom->FindBelow("Wall")->SetActive(towerData->passive);
 }

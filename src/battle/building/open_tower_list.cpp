@@ -1,6 +1,7 @@
 #include "battle/building/open_tower_list.h"
 
 #include "battle/panels/ui_close.h"
+#include "frontend/audio/master_source.h"
 #include "platform/scene.h"
 
 namespace {
@@ -9,11 +10,13 @@ constexpr Vec2 kBelowTheScreen{0, -800};
 
 void OpenTowerList::Start() {
     Get<Button>()->onClick.Subscribe(this, &OpenTowerList::OpenTowerPanel);
+    audioSource = AddAudioSource(gameObject());
     Show(0);
 }
 
 void OpenTowerList::OpenTowerPanel() {
     UIclose::CloseTreePanel();
+    audioSource->PlayOneShot(UIclic);
     const int next = (refContentpanel + 1) % static_cast<int>(listManager.size());
     if (next > 0 && !listManager[next].allowOpen) return;
     if (next > 0) listOpened = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio.h"
 #include "platform/ui.h"
 
 // The button that turns the card bar to its next panel.
@@ -18,6 +19,7 @@ public:
     std::vector<OpenTLManager> listManager;  // in their order
     Ref<Image> picture;
     Ref<ScrollView> scrollView;
+    AudioClip UIclic;  // at every press
 
     int refContentpanel = 0;  // the panel shown
     bool listOpened = false;  // the player has turned to another panel at least once
@@ -27,4 +29,6 @@ public:
 private:
     void Start() override;
     void Show(int panel);
+
+    Ref<AudioSource> audioSource;
 };

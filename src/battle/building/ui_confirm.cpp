@@ -11,6 +11,7 @@
 #include "battle/trees/select_place.h"
 #include "frontend/audio/master_source.h"
 #include "frontend/text/system_info_txt.h"
+#include "frontend/text/text_localiser_ui.h"
 #include "frontend/tutorial/tutorial_manager.h"
 #include "multiplayer/calls/net_tree.h"
 #include "multiplayer/events/batch_numbering.h"
@@ -125,7 +126,7 @@ void UIconfirm::DropPreview() {
 }
 
 void UIconfirm::SayNo() {
-    StartRoutine(ShowBriefly(TMPtext, "You can't Build here"));
+    StartRoutine(ShowBriefly(TMPtext, TextLocaliserUI::TranslateDynamically("buildRefused_id")));
     audioSource->PlayOneShot(cantBuildhere);
 }
 

@@ -6,6 +6,7 @@
 #include "battle/trees/anim_auto_kill.h"
 #include "battle/trees/select_place.h"
 #include "frontend/audio/audio_manager.h"
+#include "frontend/text/text_localiser_ui.h"
 #include "multiplayer/events/multi_spawn.h"
 #include "multiplayer/watchdog/tree_re_spawn.h"
 #include "platform/text_format.h"
@@ -32,7 +33,8 @@ void UIUpgrade::GetTowerCurrentLvlData(GameObject& selectedTower_i, const ItemDa
 
 void UIUpgrade::TowerToUpgrade() {
     if (selectedTower && selectedTower->Get<SelectPlace>()->locked) {
-        AtTopLevel() ? StartRoutine(ShowBriefly(TMPtextMain, "MAX LVL REACHED FOR " + selectedTower->Name()))
+        AtTopLevel() ? StartRoutine(ShowBriefly(TMPtextMain, TextLocaliserUI::TranslateDynamically("maxLevelFor_id") +
+                                                                 selectedTower->Name()))
                      : PayAndUpgrade();
         UnshowRange();
     }

@@ -6,6 +6,7 @@
 #include "battle/wardens/creep_counter.h"
 #include "battle/wardens/spawn_master.h"
 #include "frontend/audio/master_source.h"
+#include "frontend/text/text_localiser_ui.h"
 #include "multiplayer/events/batch_numbering.h"
 #include "multiplayer/events/multi_spawn.h"
 #include "multiplayer/setup/my_ground_player.h"
@@ -33,15 +34,23 @@ void Spawn::Start() {
     FillLabels();
 }
 
+namespace {
+
+std::string Said(std::string_view key) {
+    return TextLocaliserUI::TranslateDynamically(key);
+}
+
+}  // namespace
+
 void Spawn::FillLabels() {
     const auto weakest = std::ranges::max(ennemyData->arrayAttackCoeff, {}, &ArrayAttackCoeff::coeffOnAttack);
     const std::pair<const char*, std::string> labels[] = {
         {"txt", Text(ennemyData->creepCost)},
         {"CreepName", ennemyData->ennemyGO.name},
-        {"Life", Text("Life: ", ennemyData->creepLife, "(+", bonusLife, ')')},
-        {"Type", ennemyData->flyingUnit ? "Flying unit" : "Ground unit"},
-        {"weakness", "weakness: " + NameOf(weakest.AttackType)},
-        {"income", Text("Income: ", ennemyData->income)},
+        {"Life", Text(Said("wardenLife_id"), ennemyData->creepLife, "(+", bonusLife, ')')},
+        {"Type", Said(ennemyData->flyingUnit ? "flyingUnit_id" : "groundUnit_id")},
+        {"weakness", Said("weakness_id") + NameOf(weakest.AttackType)},
+        {"income", Text(Said("wardenIncome_id"), ennemyData->income)},
     };
     for (const auto& [name, text] : labels) gameObject().FindBelow(name)->Get<Label>()->text = text;
 }

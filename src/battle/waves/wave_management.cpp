@@ -93,7 +93,8 @@ void WaveManagement::Spawn() {
     if (waveNumb >= maxNumbWave) return;
     EnnemyWaveManager& wave = ennemyWaveManagers[waveNumb];
     const int number = waveNumb + 1;
-    mainTxt->UpdateText(number == maxNumbWave ? "Final Wave" : Text("Wave number ", number));
+    mainTxt->UpdateText(number == maxNumbWave ? TextLocaliserUI::TranslateDynamically("finalWave_id")
+                                              : TextLocaliserUI::TranslateDynamically("waveNumber_id") + Text(number));
     audioSource->PlayOneShot(hintSound);
     wave.sent = true;
     TutorialManager::ReportStep(Text(eventVal, number), "start");

@@ -2,6 +2,7 @@
 
 #include "frontend/flow/loading_panel.h"
 #include "frontend/flow/scene_index.h"
+#include "frontend/text/text_localiser_ui.h"
 #include "multiplayer/multiplayer_settings.h"
 #include "multiplayer/waiting/waiting_room.h"
 #include "profile/account/authentificate.h"
@@ -21,26 +22,24 @@ void OpenScene::ChangeScene() {
 }
 
 void OpenScene::EnterLobby() {
-    constexpr auto kSignedIn = "You have correctly signed-in";
-    constexpr auto kAuthenticated = "And correctly authentificated";
-    constexpr auto kVerify = "Please, verify your account";
+    const auto said = [](std::string_view key) { return TextLocaliserUI::TranslateDynamically(key); };
+    const std::string signedInText = said("signedIn_id"), authenticatedText = said("authenticated_id"),
+                      verifyText = said("verifyAccount_id");
     const bool signedIn = authentificate->authentificateSucess;
     const bool ready = signedIn && networkController && networkController->connectionSuccess;
     if (ready && authentificate->versionOK) {
         Scenes::Load(MultiplayerSettings::multiplayerSettings->multiLobby);
     } else if (ready) {
-        ShowStatus(kSignedIn, kAuthenticated,
-                   "But you don't have the last version(" + PlayerDATA::playerData->version +
-                       "), go to your Store and Update your App");
+        ShowStatus(signedInText, authenticatedText,
+                   said("oldVersion_id") + PlayerDATA::playerData->version + said("updateApp_id"));
     } else if (PlayerPrefSave::AuthMethod().empty()) {
         ChooseAuth->SetActive(true);
     } else if (signedIn) {
-        ShowStatus(kSignedIn, kAuthenticated, kVerify);
+        ShowStatus(signedInText, authenticatedText, verifyText);
     } else if (networkController) {
-        ShowStatus("You are connected to the server", "but couldn't be authentificated", kVerify);
+        ShowStatus(said("serverReached_id"), said("notAuthenticated_id"), verifyText);
     } else {
-        ShowStatus("You are connected to the server, please verify your internet and restart the app",
-                   "impossible to authentificate", kVerify);
+        ShowStatus(said("checkInternet_id"), said("cannotAuthenticate_id"), verifyText);
     }
 }
 

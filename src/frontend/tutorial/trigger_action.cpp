@@ -208,7 +208,8 @@ void TriggerAction::Body() {
     }
     if (crowd) Wait([this] { return OpponentWardens() >= crowdSize; });
     if (startBot) {
-        // The scene's own controller, which stands in for the lobby's while the level lasts.
+        // The scene's own controller, which stands in for the lobby's while the level lasts. It plays the scene's
+        // ground, so that a half-ground level gets the computer's half-ground profile and no upgrades.
         if (BotChatNoir* rival = BotChatNoir::botChatNoir.Get()) rival->StartInit(PlayerInfo::playerInfo->groundType);
         Done();
     }

@@ -44,7 +44,7 @@ void DefenceWaves::SendWave() {
     const int round = static_cast<int>(waveNumb / waves.size());
     const int bonusLife = round * bonusLifePerRound;
     ++waveNumb;
-    if (mainTxt) mainTxt->UpdateText(Text("Wave number ", waveNumb));
+    if (mainTxt) mainTxt->UpdateText(TextLocaliserUI::TranslateDynamically("waveNumber_id") + Text(waveNumb));
     if (audioSource_) audioSource_->Play();
     MultiSpawn* events = FindByType<MultiSpawn>().Get();
     const bool online = MultiSpawn::Drives(events);

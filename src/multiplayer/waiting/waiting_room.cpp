@@ -78,7 +78,8 @@ Routine WaitingRoom::Chrono() {
         if (!stopWaitCD) {
             elapsed += Time::DeltaTime();
             remaining = maxWaitingTime - static_cast<int>(elapsed);
-            if (countdownTxt) countdownTxt->text = Text("Time remain ", remaining, ' ');
+            if (countdownTxt)
+                countdownTxt->text = Text(TextLocaliserUI::TranslateDynamically("waitTimeRemain_id"), remaining, ' ');
             timeLeftBeforeKicked = static_cast<float>(remaining);
         }
         co_await NextFrame();
@@ -156,7 +157,8 @@ void WaitingRoom::WaitingForMorePlayers() {
         fullGameTimer = 0;
         readyToLoad = true;
     }
-    if (tmpCountDown) tmpCountDown->text = "Start in: " + TwoDigits(fullGameTimer);
+    if (tmpCountDown)
+        tmpCountDown->text = TextLocaliserUI::TranslateDynamically("startIn_id") + TwoDigits(fullGameTimer);
     if (!readyToLoad) return;
     gameIsStarting = true;
     Rooms::SetRoomOpen(false);

@@ -4,6 +4,7 @@
 #include "battle/base/zivozud_life.h"
 #include "battle/player_info.h"
 #include "battle/time_elapsed.h"
+#include "frontend/text/text_localiser_ui.h"
 #include "multiplayer/events/multi_spawn.h"
 #include "multiplayer/setup/my_ground_player.h"
 #include "multiplayer/watchdog/tree_re_spawn.h"
@@ -66,7 +67,7 @@ void NetRoom::Update() {
             stopUpdate = kickPlayer = true;
             if (buttonLeave) buttonLeave->SetActive(true);
             if (panelAttempt) panelAttempt->color = {0, 0, 0, 1};
-            if (issueType) issueType->text = "Your connexion was to unstable. You have been kicked";
+            if (issueType) issueType->text = TextLocaliserUI::TranslateDynamically("kickedWasUnstable_id");
         }
     }
     if (opponentDisconnected && !stopUpdate) {
@@ -132,7 +133,7 @@ void NetRoom::OnPlayerLeftRoom(const Rooms::Player& player) {
 }
 
 void NetRoom::DisplayIssue(const Rooms::Player&) {
-    Show("has been disconnected");
+    Show(TextLocaliserUI::TranslateDynamically("opponentDisconnected_id"));
     opponentDisconnected = true;
     Freeze();
     const ZivozudLife* opponent = myZivozud ? myZivozud->opponentZivozud.Get() : nullptr;
@@ -158,7 +159,7 @@ void NetRoom::OnStateChanged(Rooms::ClientState from, Rooms::ClientState to) {
     if (!useReconnect) return;
     switch (to) {
         case Rooms::ClientState::disconnecting:
-            if (issueType) issueType->text = "You will be kicked in (Disconnecting) :";
+            if (issueType) issueType->text = TextLocaliserUI::TranslateDynamically("kickInDisconnecting_id");
             Freeze();
             break;
         case Rooms::ClientState::disconnected:
@@ -166,7 +167,7 @@ void NetRoom::OnStateChanged(Rooms::ClientState from, Rooms::ClientState to) {
             Rooms::Reconnect();
             break;
         case Rooms::ClientState::connectingToMaster:
-            if (issueType) issueType->text = "You will be kicked in (ConnectingToMasterServer) :";
+            if (issueType) issueType->text = TextLocaliserUI::TranslateDynamically("kickInConnectingMaster_id");
             break;
         default: break;
     }
@@ -175,7 +176,7 @@ void NetRoom::OnStateChanged(Rooms::ClientState from, Rooms::ClientState to) {
 void NetRoom::OnDisconnected(Rooms::DisconnectCause cause) {
     if (!useReconnect) return;
     disconnectCause = cause;
-    Show("You are having a connection issue. You will be kicked in : ");
+    Show(TextLocaliserUI::TranslateDynamically("connectionIssue_id"));
     if (playerName && myGroundPlayer) playerName->text = myGroundPlayer->myPlayerName;
     iDisconnected = true;
     Log::Info("A player is disconnecting");
@@ -190,10 +191,10 @@ void NetRoom::HandleMyDisconnect() {
     if (playerName && myGroundPlayer) playerName->text = myGroundPlayer->myPlayerName;
     if (Recoverable(disconnectCause)) {
         if (inRoom) {
-            if (issueType) issueType->text = "You will be kicked in (Try to rejoin) :";
+            if (issueType) issueType->text = TextLocaliserUI::TranslateDynamically("kickInRejoin_id");
             if (!kickPlayer) CheckAndRejoin();
         } else {
-            if (issueType) issueType->text = "You will be kicked in (Trying reconnect) :";
+            if (issueType) issueType->text = TextLocaliserUI::TranslateDynamically("kickInReconnect_id");
             if (!kickPlayer) reconnectCalled = Rooms::Reconnect();
         }
     }
@@ -228,12 +229,12 @@ void NetRoom::OnConnectedToMaster() {
 
 void NetRoom::OnJoinedRoom() {
     inRoom = true;
-    if (kickPlayer) return Show("Your connexion is to unstable, you have been kicked");
+    if (kickPlayer) return Show(TextLocaliserUI::TranslateDynamically("kickedIsUnstable_id"));
     Log::Info("Rejoin successful");
     rejoinCalled = iDisconnected = false;
     if (panelAttempt) panelAttempt->gameObject().SetActive(false);
     resumeGame = true;
-    if (issueType) issueType->text = "SuccessFully Rejoined";
+    if (issueType) issueType->text = TextLocaliserUI::TranslateDynamically("rejoined_id");
     ++isReconnect;
     if (TreeReSpawn* trees = Get<TreeReSpawn>()) trees->PrepareReInit();
 }

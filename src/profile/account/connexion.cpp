@@ -55,7 +55,7 @@ void Connexion::GetConnexionStatus() {
 
     if (connectedToCloud_i) {
         datasSuccess->color = kGreen;
-        connexionStatus->text = "datas ready";
+        connexionStatus->text = TextLocaliserUI::TranslateDynamically("datasReady_id");
     }
     CheckVersion();
 }
@@ -64,7 +64,7 @@ void Connexion::CheckVersion() {
     const std::string& fbAppVersion = PlayerDATA::playerData->version;
     if (fbAppVersion.empty()) return;
     const bool same = fbAppVersion == Device::AppVersion();
-    if (same) connexionStatus->text = "version ok";
+    if (same) connexionStatus->text = TextLocaliserUI::TranslateDynamically("versionOk_id");
     versionOk_i = same || forceVersion;
     if (versionOk_i) return;
     updatePanel->SetActive(true);

@@ -16,12 +16,13 @@ class DTdatasEvolution : public Component {
 public:
     static constexpr Singleton<DTdatasEvolution> dTdatasEvolution{};
 
-    // The bonuses from level 2 on; level 1 has none. The growth table gives them, the operator may change them.
-    std::vector<int> arrowTree_LvlBonusDmg;
-    std::vector<int> saberTree_LvlBonusDmg;
-    std::vector<int> canonTree_LvlBonusDmg;
-    std::vector<int> manaTree_LvlBonusDmg;
-    std::vector<int> motherTree_LvlBonusLife;
+    // The bonuses of levels 2 to 10 (of 2 to 5 for the mother tree); level 1 has none. The operator's balancing
+    // replaces them when it comes in.
+    std::vector<int> arrowTree_LvlBonusDmg{1, 2, 2, 3, 3, 3, 3, 3, 3};
+    std::vector<int> saberTree_LvlBonusDmg{1, 2, 3, 3, 3, 3, 3, 3, 3};
+    std::vector<int> canonTree_LvlBonusDmg{2, 3, 7, 7, 7, 7, 7, 7, 7};
+    std::vector<int> manaTree_LvlBonusDmg{2, 4, 6, 6, 6, 6, 6, 6, 6};
+    std::vector<int> motherTree_LvlBonusLife{1, 2, 3, 4};
 
     int arrowCurrentUpgradeLvl = 0, arrowCurrentBonusDmg = 0;
     int saberCurrentUpgradeLvl = 0, saberCurrentBonusDmg = 0;

@@ -28,7 +28,7 @@ void EvolveAncient::Start() {
 void EvolveAncient::InitAncientDB() {
     currentUpgradeLvl = Preferences::GetInt(saveRepertoryLvl);
     if (currentUpgradeLvl <= 0) {
-        StartAtLevelOne("ancient/" + CardKey());
+        StartAtLevelOne();
         cardLvlpanel->text = LevelText();
     }
     ResumeStoredGrowth();

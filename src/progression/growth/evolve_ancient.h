@@ -34,7 +34,9 @@ private:
     void HideCards();
 
     std::string CardKey() const override { return NameOf(Type()); }
+    // A growth's start is stamped beside the trees', its level kept under the ancients.
     std::string DbNode() const override { return "defendingTree/" + CardKey(); }
+    std::string LevelNode() const override { return "ancient/" + CardKey(); }
     int RowCount() const override { return static_cast<int>(ancientToUpgrade.size()); }
     std::int64_t DurationMs(int row) const override { return WholeHoursMs(ancientToUpgrade.at(row).evolveHours); }
     int SoulsCost(int row) const override { return ancientToUpgrade.at(row).soulsCost; }

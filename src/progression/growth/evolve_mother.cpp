@@ -17,7 +17,7 @@ void EvolveMother::Start() {
 
 void EvolveMother::InitDefendingTreeDB() {
     currentUpgradeLvl = Preferences::GetInt(saveRepertoryLvl);
-    if (currentUpgradeLvl <= 0) StartAtLevelOne(DbNode());
+    if (currentUpgradeLvl <= 0) StartAtLevelOne();
     EnableWaterButton(false);
     ResumeStoredGrowth();
     if (isEvolving) EnableWaterButton(true);

@@ -37,8 +37,7 @@ std::string GrowthText::Remaining(float seconds) {
 
 std::string GrowthText::Duration(float hours) {
     if (hours > 24) return Text(static_cast<int>(hours / 24), "d ", static_cast<int>(std::fmod(hours, 24.f)), "h");
-    if (hours >= 1) return Text(hours, "h");
-    return Remaining(std::round(hours * kHour));
+    return Text(hours, "h");
 }
 
 int WaterToFinish(float seconds) {
@@ -81,10 +80,10 @@ std::int64_t GrowingCard::StoredStart() const {
     return error == std::errc{} && end == text.data() + text.size() ? stamp : 0;
 }
 
-void GrowingCard::StartAtLevelOne(const std::string& node) {
+void GrowingCard::StartAtLevelOne() {
     currentUpgradeLvl = 1;
-    PlayerDATA::UpdateDB(PlayerId(), node + "/lvl", 1);
-    PlayerDATA::UpdateDB(PlayerId(), node + "/timeStamp", 0);
+    PlayerDATA::UpdateDB(PlayerId(), LevelNode() + "/lvl", 1);
+    PlayerDATA::UpdateDB(PlayerId(), LevelNode() + "/timeStamp", 0);
     Preferences::SetInt(saveRepertoryLvl, 1);
     Preferences::SetString(saveRepertoryTimeStamp, "0");
     DTdatasEvolution::dTdatasEvolution->GetMyTreeCurrentLvl();
@@ -146,8 +145,10 @@ void GrowingCard::UpdateAndReinit() {
     Preferences::SetInt(saveRepertoryLvl, currentUpgradeLvl);
     Preferences::SetString(saveRepertoryTimeStamp, "0");
     Preferences::SetInt(saveRepertoryEvol, 0);
-    PlayerDATA::UpdateDB(PlayerId(), DbNode() + "/lvl", currentUpgradeLvl);
-    PlayerDATA::UpdateDB(PlayerId(), DbNode() + "/timeStamp", 0);
+    PlayerDATA::UpdateDB(PlayerId(), LevelNode() + "/lvl", currentUpgradeLvl);
+    PlayerDATA::UpdateDB(PlayerId(), LevelNode() + "/timeStamp", 0);
+    // So that the next load does not take the growth for one still under way.
+    if (LevelNode() != DbNode()) PlayerDATA::UpdateDB(PlayerId(), DbNode() + "/timeStamp", 0);
     OnCompleted();
 }
 

@@ -11,7 +11,7 @@
 namespace GrowthText {
 // Seconds left: "2d5h", "3h12m", "4m9s". A whole day or hour is written in the larger unit.
 std::string Remaining(float seconds);
-// A row's duration: "1d 12h", "8h", "1.5h", or under an hour as the time left would be.
+// A row's duration: "1d 12h" past a day, else the hours as they are: "24h", "8h", "0.5h".
 std::string Duration(float hours);
 }  // namespace GrowthText
 
@@ -65,8 +65,10 @@ public:
 
 protected:
     virtual std::string CardKey() const = 0;
-    // Where its level and start are stored under the player's node.
+    // Where its growth's start is stored under the player's node.
     virtual std::string DbNode() const = 0;
+    // Where its level is stored, with the start of a growth that is over.
+    virtual std::string LevelNode() const { return DbNode(); }
     virtual int RowCount() const = 0;
     virtual std::int64_t DurationMs(int row) const = 0;
     virtual int SoulsCost(int row) const = 0;
@@ -86,8 +88,8 @@ protected:
     void MakeKeys();
     // The widgets of the growth, by their names in the card's panel.
     void FindGrowthWidgets(const GameObject& panel);
-    // The first launch of a card that exists from level 1, stored under `node`.
-    void StartAtLevelOne(const std::string& node);
+    // The first launch of a card that exists from level 1.
+    void StartAtLevelOne();
     // Takes up a growth whose start is stored, as the scene loads.
     void ResumeStoredGrowth();
     bool StoredGrowth() const { return StoredStart() > 0; }

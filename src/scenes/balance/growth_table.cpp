@@ -22,23 +22,16 @@ int Gate(const JsonAsset& value, int top) {
 
 // The rows of one card; `read` reads a row's own fields.
 template <class Row>
-GrowthTable::Card<Row> ReadCard(const JsonAsset& rows, std::initializer_list<std::string_view> fields,
-                                const std::function<Row(const JsonAsset&)>& read) {
-    GrowthTable::Card<Row> card;
+std::vector<Row> ReadRows(const JsonAsset& rows, std::initializer_list<std::string_view> fields,
+                          const std::function<Row(const JsonAsset&)>& read) {
+    std::vector<Row> card;
     for (const JsonAsset& row : rows.Items()) {
         row.AllowOnly(fields);
-        card.rows.push_back(read(row));
-        card.rows.back().lvl = static_cast<int>(card.rows.size()) - 1;
-        card.bonus.push_back(WholeNumber(row.At("bonus"), 0));
+        card.push_back(read(row));
+        card.back().lvl = static_cast<int>(card.size()) - 1;
     }
-    if (card.rows.empty()) rows.Fail("must have a row");
+    if (card.empty()) rows.Fail("must have a row");
     return card;
-}
-
-// Level 1 is the card's first, which gives nothing in battle.
-template <class Row>
-void NoFirstBonus(const GrowthTable::Card<Row>& card, const JsonAsset& rows) {
-    if (card.bonus.front() != 0) rows.Items().front().At("bonus").Fail("must be 0: level 1 gives no bonus");
 }
 
 template <class Enum>
@@ -70,10 +63,6 @@ std::vector<Code> ReadNames(const JsonAsset& list) {
     return codes;
 }
 
-std::vector<int> FromLevel2(const std::vector<int>& bonus) {
-    return {bonus.begin() + 1, bonus.end()};
-}
-
 }  // namespace
 
 GrowthTable::GrowthTable() {
@@ -81,7 +70,7 @@ GrowthTable::GrowthTable() {
     file.AllowOnly({"trees", "wardens", "mother", "ancients"});
 
     const JsonAsset motherRows = file.At("mother");
-    mother = ReadCard<MotherLvl>(motherRows, {"souls", "hours", "trees", "bonus"}, [](const JsonAsset& row) {
+    mother = ReadRows<MotherLvl>(motherRows, {"souls", "hours", "trees"}, [](const JsonAsset& row) {
         const int trees = WholeNumber(row.At("trees"), 0);
         if (trees > kTreesOfANewProfile) {
             row.At("trees").Fail(Text("must be at most ", kTreesOfANewProfile, ": nothing earns trees"));
@@ -90,8 +79,7 @@ GrowthTable::GrowthTable() {
                          .evolveHours = static_cast<int>(Hours(row.At("hours"), true)),
                          .treeNumb = trees};
     });
-    NoFirstBonus(mother, motherRows);
-    const int motherTop = static_cast<int>(mother.rows.size());
+    const int motherTop = static_cast<int>(mother.size());
 
     const JsonAsset ancientFile = file.At("ancients");
     Exactly<AncientType>(ancientFile);
@@ -129,30 +117,29 @@ GrowthTable::GrowthTable() {
     const int defenseTop = ancientTop[AncientType::ancientOfDefense];
     for (DTtype type : AllMembers<DTtype>()) {
         const JsonAsset rows = treeFile.At(NameOf(type));
-        trees[type] = ReadCard<TypeToUpgrade>(rows, {"souls", "hours", "ancient", "bonus"}, [&](const JsonAsset& row) {
+        trees[type] = ReadRows<TypeToUpgrade>(rows, {"souls", "hours", "ancient"}, [&](const JsonAsset& row) {
             return TypeToUpgrade{.defendingTreeType = type,
                                  .soulsCost = WholeNumber(row.At("souls"), 1),
                                  .evolveHours = Hours(row.At("hours"), false),
                                  .ancientTreeLvl = Gate(row.At("ancient"), defenseTop)};
         });
-        NoFirstBonus(trees[type], rows);
     }
 
     const JsonAsset wardenFile = file.At("wardens");
     Exactly<WardenCode>(wardenFile);
     const int wardenTop = ancientTop[AncientType::ancientOfWarden];
     for (WardenCode code : AllMembers<WardenCode>()) {
-        wardens[code] = ReadCard<WardenToUpgrade>(
-            wardenFile.At(NameOf(code)), {"souls", "hours", "ancient", "bonus"}, [&](const JsonAsset& row) {
-                return WardenToUpgrade{.soulsCost = WholeNumber(row.At("souls"), 1),
-                                       .evolveHours = Hours(row.At("hours"), false),
-                                       .ancientTreeLvl = Gate(row.At("ancient"), wardenTop)};
-            });
+        const JsonAsset rows = wardenFile.At(NameOf(code));
+        WardenCard& card = wardens[code];
+        card.rows = ReadRows<WardenToUpgrade>(rows, {"souls", "hours", "ancient", "bonus"}, [&](const JsonAsset& row) {
+            card.bonus.push_back(WholeNumber(row.At("bonus"), 0));
+            return WardenToUpgrade{.soulsCost = WholeNumber(row.At("souls"), 1),
+                                   .evolveHours = Hours(row.At("hours"), false),
+                                   .ancientTreeLvl = Gate(row.At("ancient"), wardenTop)};
+        });
     }
 }
 
-void GrowthTable::GiveBonuses(DTdatasEvolution& treeLevels, WardenDataEvolve& wardenLevels) const {
-    for (const auto& [type, card] : trees) treeLevels.Of(type).bonusFromLevel2 = FromLevel2(card.bonus);
-    treeLevels.motherTree_LvlBonusLife = FromLevel2(mother.bonus);
+void GrowthTable::GiveBonuses(WardenDataEvolve& wardenLevels) const {
     for (const auto& [code, card] : wardens) wardenLevels.Of(code).lvlBonusLife = card.bonus;
 }

@@ -101,5 +101,5 @@ void AddFirstSeedGuide(GameObject& screen, GameObject& bar, GameObject& nest) {
     for (const char* name : kLocked) {
         if (GameObject* control = screen.FindBelow(name)) guide.buttonToInteract.push_back(control->Get<Button>());
     }
-    guide.firstGrowthSouls = GrowthTable::Get().trees.at(DTtype::saberTree).rows.front().soulsCost;
+    guide.firstGrowthSouls = GrowthTable::Get().trees.at(DTtype::saberTree).front().soulsCost;
 }

@@ -94,7 +94,7 @@ std::map<DTtype, Ref<Evolve>> AddTrees(GameObject& page, GameObject& cards, cons
         const std::string name = NameOf(*tree.dTtype);
         Button& tile = AddTile(grid, name, tree.dtCard, tree.itemName);
         auto& card = cards.AddChild(name).Add<Evolve>();
-        card.typeToUpgrade = GrowthTable::Get().trees.at(*tree.dTtype).rows;
+        card.typeToUpgrade = GrowthTable::Get().trees.at(*tree.dTtype);
         card.upgradeDtPanel = panels.trees.dialog.root;
         card.towerData = &tree;
         WireCard(card, tile.gameObject(), panels.trees, panels.water);
@@ -161,7 +161,7 @@ void AddAncients(GameObject& row, GameObject& cards, const Panels& panels, const
 // and the water that finishes it.
 EvolveMother& AddMother(GameObject& page, GameObject& cards, const Panels& panels) {
     auto& mother = cards.AddChild("mother").Add<EvolveMother>();
-    mother.motherLvl = GrowthTable::Get().mother.rows;
+    mother.motherLvl = GrowthTable::Get().mother;
     mother.completeGrowthPanel = panels.water.root;
     mother.completeGrowthButton = panels.water.confirm;
     mother.completeGrowthCost = panels.water.cost;

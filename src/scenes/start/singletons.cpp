@@ -40,9 +40,9 @@ void MakeAccount(GameObject& signInChooser) {
 void MakeSingletons(GameObject& signInChooser) {
     GameObject::Create("PlayerPrefSave").Add<PlayerPrefSave>();
     GameObject::Create("VirtualTimeStamp").Add<VirtualTimeStamp>();
-    auto& treeLevels = GameObject::Create("DTdatasEvolution").Add<DTdatasEvolution>();
+    GameObject::Create("DTdatasEvolution").Add<DTdatasEvolution>();
     auto& wardenLevels = GameObject::Create("WardenDataEvolve").Add<WardenDataEvolve>();
-    GrowthTable::Get().GiveBonuses(treeLevels, wardenLevels);
+    GrowthTable::Get().GiveBonuses(wardenLevels);
     GameObject::Create("ConnectConfig").Add<ConnectConfig>();
     GameObject::Create("GameServices").Add<GameServices>();
     GameObject::Create("GameUtilization").Add<Vorlanth::Analytics::GameUtilization>();

@@ -76,6 +76,10 @@ Button& MakeButton(GameObject& object) {
     return button;
 }
 
+void WithoutItsClick(Button& button) {
+    button.onClick.Unsubscribe(&button);
+}
+
 Button& AddButton(GameObject& parent, std::string name, const Words& words, const Place& place, Tone tone) {
     Button& button = AddBlankButton(parent, std::move(name), place, tone);
     AddLabel(button.gameObject(), "Text", words, Place::Fill(kButtonFace), Theme::kBody.Sized(38));

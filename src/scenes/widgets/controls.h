@@ -16,6 +16,8 @@ Button& AddIconButton(GameObject& parent, std::string name, const std::string& i
 Button& AddBlankButton(GameObject& parent, std::string name, const Place& place, Tone tone);
 // Turns an object that already shows a picture into a button.
 Button& MakeButton(GameObject& object);
+// For a button whose own component plays the click, so that a press is heard once.
+void WithoutItsClick(Button& button);
 
 Slider& AddSlider(GameObject& parent, std::string name, const Place& place);
 // A track and its fill, which it gives; nothing to press.

@@ -111,7 +111,9 @@ void AddCardBar(BattleScene& battle) {
 
     Button& turn =
         AddIconButton(bar, "BarrackButton", "icons/warden", Place::Right({-72, -12}, {124, 128}), Tone::gold);
+    WithoutItsClick(turn);
     battle.cardBar = turn.gameObject().Add<OpenTowerList>();
+    battle.cardBar->UIclic = AudioClip::Load("sounds/click");
     battle.cardBar->scrollView = list;
     battle.cardBar->picture = turn.gameObject().FindBelow("Icon")->Get<Image>();
     battle.cardBar->picture->material.outlineAlpha = 1;

@@ -62,10 +62,13 @@ void AddWatchButton(GameObject& bar, const BattleScene& battle) {
     Image& face = AddPanel(bar, WatchEnnemyBase::kObjectName, "ui/button_white",
                            Place::TopRight({-60, needed ? -62.f : 999}, kButtonSize));
     face.color = Color::Bytes(0, 202, 255);
-    GameObject& button = MakeButton(face.gameObject()).gameObject();
+    Button& pressed = MakeButton(face.gameObject());
+    WithoutItsClick(pressed);
+    GameObject& button = pressed.gameObject();
     AddIcon(button, "Icon", "icons/eye", Place::Centre({0, 5}, {66, 66}));
 
     auto& watch = button.Add<WatchEnnemyBase>();
+    watch.UIclic = AudioClip::Load("sounds/click");
     watch.cameraPlayer = Camera::Main();
     watch.cameraEnnemy = needed ? battle.theirs.root->AddChild("View", {0, 0.2f}) : watch.cameraPlayer->gameObject();
     watch.mainTxt = battle.message;

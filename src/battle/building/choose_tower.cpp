@@ -10,6 +10,7 @@
 #include "battle/trees/aim_and_shoot.h"
 #include "battle/trees/select_place.h"
 #include "battle/watch_ennemy_base.h"
+#include "frontend/text/card_names.h"
 #include "frontend/text/text_localiser_ui.h"
 #include "multiplayer/calls/net_tree.h"
 #include "multiplayer/events/multi_spawn.h"
@@ -77,13 +78,13 @@ void ChooseTower::FillZoom() const {
         panelZoom->FindBelow(name)->Get<Label>()->text = std::move(text);
     };
     panelZoom->FindBelow("Image")->Get<Image>()->sprite = towerData->dtCard;
-    show("TowerName", towerData->itemName);
+    show("TowerName", TreeName(*towerData));
     show("SparthenCost", Text(row.Cost));
     show("pollution", Text(Said("pollutionRate_id"), row.Pollution));
     show("Dmg", Text(Said("zoomDamage_id"), row.minDamage, '-', row.maxDamage));
     show("Aim", Said(towerData->canAttackAir ? "aimGroundAir_id" : "aimGround_id"));
     if (const char* strength = Strength(towerData->AttackType))
-        show("attackType", Text(Said("zoomAttackType_id"), towerData->AttackType, Said(strength)));
+        show("attackType", Text(Said("zoomAttackType_id"), AttackName(towerData->AttackType), Said(strength)));
     panelZoom->FindBelow("Weapon")->SetActive(!towerData->passive);
     panelZoom->FindBelow("Wall")->SetActive(towerData->passive);
 }

@@ -6,6 +6,7 @@
 #include "battle/wardens/creep_counter.h"
 #include "battle/wardens/spawn_master.h"
 #include "frontend/audio/master_source.h"
+#include "frontend/text/card_names.h"
 #include "frontend/text/text_localiser_ui.h"
 #include "multiplayer/events/batch_numbering.h"
 #include "multiplayer/events/multi_spawn.h"
@@ -49,7 +50,7 @@ void Spawn::FillLabels() {
         {"CreepName", ennemyData->ennemyGO.name},
         {"Life", Text(Said("wardenLife_id"), ennemyData->creepLife, "(+", bonusLife, ')')},
         {"Type", Said(ennemyData->flyingUnit ? "flyingUnit_id" : "groundUnit_id")},
-        {"weakness", Said("weakness_id") + NameOf(weakest.AttackType)},
+        {"weakness", Said("weakness_id") + AttackName(NameOf(weakest.AttackType))},
         {"income", Text(Said("wardenIncome_id"), ennemyData->income)},
     };
     for (const auto& [name, text] : labels) gameObject().FindBelow(name)->Get<Label>()->text = text;

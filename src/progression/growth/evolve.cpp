@@ -1,5 +1,6 @@
 #include "progression/growth/evolve.h"
 
+#include "frontend/text/card_names.h"
 #include "platform/text_format.h"
 #include "profile/levels/dt_datas_evolution.h"
 #include "profile/player_pref_save.h"
@@ -12,6 +13,10 @@ int Evolve::StoredLevel() const {
 
 int Evolve::AncientLevel() const {
     return DTdatasEvolution::dTdatasEvolution->ancientDTcurrentUpgradeLvl;
+}
+
+std::string Evolve::CardName() const {
+    return TreeName(*towerData);
 }
 
 void Evolve::HandToDeck() const {
@@ -50,7 +55,7 @@ void Evolve::ShowStats(int bonusRow) {
     const std::string damage = Text(first.maxDamage, "+", bonus);
     attackValueTxt->text = AtMaxLevel() ? Translated("damage_id") + " " + damage : damage;
     aimTargetValueTxt->text = Translated(towerData->canAttackAir ? "airAndGround_id" : "groundOnly_id");
-    attackTypeValueTxt->text = towerData->AttackType;
+    attackTypeValueTxt->text = AttackName(towerData->AttackType);
     rangeValueTxt->text = Text(first.range);
     fireSpeedValueTxt->text = Text(first.coolDown, "s");
 }

@@ -31,7 +31,7 @@ private:
     int StoredLevel() const override;
     bool Starter() const override { return Type() == DTtype::arrowTree || Type() == DTtype::canonTree; }
     Sprite Picture() const override { return towerData->dtCard; }
-    std::string CardName() const override { return towerData->itemName; }
+    std::string CardName() const override;
     int BattleCost() const override { return towerData->towerLvlData.front().Cost; }
     int AncientLevel() const override;
     int AncientNeeded(int row) const override { return typeToUpgrade.at(row).ancientTreeLvl; }

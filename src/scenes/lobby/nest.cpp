@@ -1,6 +1,7 @@
 #include "scenes/lobby/nest.h"
 
 #include "frontend/menus/menu_nav.h"
+#include "frontend/text/card_names.h"
 #include "platform/text_format.h"
 #include "progression/decks/deck_lobby_show.h"
 #include "progression/decks/deck_modifier.h"
@@ -92,7 +93,7 @@ std::map<DTtype, Ref<Evolve>> AddTrees(GameObject& page, GameObject& cards, cons
     for (const auto& [code, tree] : CardSet::Get().trees) {
         if (!tree.dTtype) continue;
         const std::string name = NameOf(*tree.dTtype);
-        Button& tile = AddTile(grid, name, tree.dtCard, tree.itemName);
+        Button& tile = AddTile(grid, name, tree.dtCard, TreeName(tree));
         auto& card = cards.AddChild(name).Add<Evolve>();
         card.typeToUpgrade = GrowthTable::Get().trees.at(*tree.dTtype);
         card.upgradeDtPanel = panels.trees.dialog.root;

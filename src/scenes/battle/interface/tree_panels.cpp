@@ -6,6 +6,7 @@
 #include "battle/panels/ui_trash.h"
 #include "battle/panels/ui_upgrade.h"
 #include "battle/price_tag.h"
+#include "frontend/text/card_names.h"
 #include "frontend/text/text_localiser_ui.h"
 #include "scenes/battle/pieces/field_art.h"
 #include "scenes/widgets/controls.h"
@@ -56,7 +57,7 @@ void AddTreeStats(GameObject& panel, UIUpgrade& upgrade) {
     upgrade.onTreeSelected.Subscribe(&plaque, [&name, &damage](const ItemData& tree, int level) {
         const auto& rows = tree.towerLvlData;
         const auto bounds = [&](int row) { return Text(rows[row].minDamage, '-', rows[row].maxDamage); };
-        name.text = tree.passive ? tree.itemName : Text(tree.itemName, ' ', level + 1, '/', rows.size());
+        name.text = tree.passive ? TreeName(tree) : Text(TreeName(tree), ' ', level + 1, '/', rows.size());
         damage.text = tree.passive ? Text(TextLocaliserUI::TranslateDynamically("pollutionRate_id"), rows[0].Pollution)
                                    : TextLocaliserUI::TranslateDynamically("zoomDamage_id") + bounds(level);
         if (level + 1 < std::ssize(rows)) damage.text += Text(" <color=#9dff5c>» ", bounds(level + 1), "</color>");
@@ -81,6 +82,7 @@ void AddConfirmPanel(const BattleScene& battle) {
     AddTrashButton(panel, "Cancel", "icons/close", battle);
     Button& button =
         AddIconButton(panel, "Confirm", "icons/check", Place::Centre(kRightButton, kButtonSize), Tone::green);
+    WithoutItsClick(button);  // the confirmation plays its own, or its refusal
     auto& confirm = button.gameObject().Add<UIconfirm>();
     confirm.UIclic = AudioClip::Load("sounds/click");
     confirm.cantBuildhere = AudioClip::Load("sounds/refuse");

@@ -350,8 +350,9 @@ TEST(GrowthText, EachUnitStartsAtItsWholeValue) {
         {90'061, "1d1h"}, {86'400, "1d0h"}, {86'399.5f, "23h59m"}, {3'600, "1h0m"}, {3'599.9f, "59m59s"}, {249, "4m9s"},
     };
     for (const auto& [seconds, text] : remaining) EXPECT_EQ(GrowthText::Remaining(seconds), text) << seconds;
-    const std::pair<float, const char*> durations[] = {{36, "1d 12h"}, {36.5f, "1d 12h"}, {24, "24h"},     {8, "8h"},
-                                                       {1.5f, "1.5h"}, {0.5f, "0.5h"},    {0.02f, "0.02h"}};
+    const std::pair<float, const char*> durations[] = {{36, "1d 12h"},   {36.5f, "1d 12h"},      {24, "24h"},
+                                                       {8, "8h"},        {1.5f, "1.5h"},         {0.5f, "0.5h"},
+                                                       {0.02f, "0.02h"}, {72 / 3600.f, "0.02h"}, {0.001f, "0.01h"}};
     for (const auto& [hours, text] : durations) EXPECT_EQ(GrowthText::Duration(hours), text) << hours;
     const std::pair<float, int> drops[] = {{0, 0}, {5 * 60, 1}, {11 * 60, 1}, {59 * 60, 9}, {2 * 3600, 20}};
     for (const auto& [seconds, water] : drops) EXPECT_EQ(WaterToFinish(seconds), water) << seconds;

@@ -37,7 +37,8 @@ std::string GrowthText::Remaining(float seconds) {
 
 std::string GrowthText::Duration(float hours) {
     if (hours > 24) return Text(static_cast<int>(hours / 24), "d ", static_cast<int>(std::fmod(hours, 24.f)), "h");
-    return Text(hours, "h");
+    // To the hundredth, as a sum of seconds seldom makes a round number of hours; never 0 for a growth that takes time.
+    return Text(std::max(std::round(hours * 100), 1.f) / 100, "h");
 }
 
 int WaterToFinish(float seconds) {

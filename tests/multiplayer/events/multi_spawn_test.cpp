@@ -9,6 +9,7 @@
 #include "battle/trees/aim_and_shoot.h"
 #include "battle/trees/bullet_stat.h"
 #include "battle/trees/select_place.h"
+#include "battle/wardens/creep_counter.h"
 #include "battle/wardens/creep_stats.h"
 #include "battle/wardens/spawn.h"
 #include "battle/wardens/spawn_master.h"
@@ -104,6 +105,8 @@ TEST(RoomEvents, AnOwnBatchGoesToTheMasterAndIsPaidAndNumberedWhenItComesBackToA
     EXPECT_EQ(order.receivers, Receivers::all);
     EXPECT_EQ(order.caching, Caching::addToRoomCache);
     EXPECT_EQ(Board(seat.game).sparthen, before - 3 * cost);
+    seat.game.engine.MakeCurrent();
+    EXPECT_EQ(FindByType<CreepCounter>()->currentWardenCount, 3) << "each counts from its queueing on";
 
     Send(seat.game, WardenCode::spikeep, 2);
     seat.Echo();

@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "battle/time_elapsed.h"
-#include "battle/trees/aim_and_shoot.h"
 #include "battle/trees/anim_auto_kill.h"
 #include "battle/trees/bullet_stat.h"
 #include "battle/wardens/creep_counter.h"
 #include "battle/wardens/creep_stats.h"
 #include "platform/pathfinding.h"
-#include "scenes/balance/card_set.h"
 #include "support/battle.h"
 
 namespace {
@@ -65,36 +63,6 @@ TEST(Combat, ASaberTreeHurtsWithItsFirstSwing) {
     const float full = warden->ennemyHealth;
     // One swing lasts less than the cool-down that parts it from the next.
     ASSERT_TRUE(game.RunUntil([&] { return !warden || warden->ennemyCurrentHealth < full; }, 0.8));
-}
-
-TEST(Combat, ASaberTreeThatSwingsLateInItsIdleKeepsThatLongerPauseBetweenItsSwings) {
-    Battle game;
-    ASSERT_TRUE(Build(game, TreeCode::saberTree, {4, 8}));
-    game.engine.MakeCurrent();
-    const Ref<Skeleton> tree = FindByType<AimAndShoot>()->gameObject().GetInChildren<Skeleton>();
-    const float growth = tree->Duration("Grow");
-    // Grown, then idle well past the cool-down of its card, and still within the first round of its idle.
-    const float idled = 1.4f;
-    ASSERT_LT(growth + idled, tree->Duration("Idle"));
-    game.Run(growth + idled);
-    ASSERT_EQ(tree->Animation(0), "Idle");
-    const float idleTime = tree->TrackTime(0);
-    ASSERT_GT(idleTime, CardSet::Get().trees.at(TreeCode::saberTree).towerLvlData[0].coolDown);
-
-    const Ref<LifeSystem> warden = ReleaseOpposing(game, WardenCode::hipporock, 0, CentreOf({4, 8}) + Vec2{0.45f, 0});
-    game.Frames();
-    game.engine.MakeCurrent();
-    warden->objectToDestroy->Get<PathAgent>()->canMove = false;
-    std::vector<float> swings;
-    for (std::string previous; swings.size() < 3 && Board(game).time < 30; game.Frames()) {
-        game.engine.MakeCurrent();
-        const std::string now(tree->Animation(0));
-        if (now == "Attacking" && previous != now) swings.push_back(Board(game).time);
-        previous = now;
-    }
-    ASSERT_EQ(swings.size(), 3u);
-    for (std::size_t k = 1; k < swings.size(); ++k)
-        EXPECT_NEAR(swings[k] - swings[k - 1], idleTime + 0.2f, 0.1f) << "between swings " << k << " and " << k + 1;
 }
 
 // A missile that starts where its target stands has no way to go, and still hits.

@@ -159,13 +159,11 @@ void AimAndShoot::Rest() {
     for (bulletStat* blade : weapon) blade->minDamage = blade->maxDamage = 0;
 }
 
-// A melee tree keeps its first value, or the longer time of the animation that it was playing when a swing began, and
-// a little breath after it.
 Routine AimAndShoot::Cooldown() {
     canShoot = false;
     if (!towerData->melee) {
         coolDown = Row().coolDown;
-    } else if (coolDown < skeleton_->TrackTime(0)) {
+    } else if (coolDown < skeleton_->TrackTime(0) && currentAnimationName == "Attacking") {
         coolDown = skeleton_->TrackTime(0) + kMeleeBreath;
     }
     co_await Seconds(coolDown);

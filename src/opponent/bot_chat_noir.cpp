@@ -61,8 +61,11 @@ void BotChatNoir::CheckIfStartBot() {
             botPlaying = true;
             room->ForceLaunchGame(settings->maxPlayers, botName);
         }
+        // The two first levels show the first rank, a leaf the second; a higher level leaves the seat's icon as it is.
         const BotLvl level = botBehaviour.at(botNumb).botLvl;
-        if (room->player2Icon) room->player2Icon->sprite = level == BotLvl::leaf ? lvl2Sprite : lvl1Sprite;
+        if (room->player2Icon && (level == BotLvl::stupidBot || level == BotLvl::youngBuds))
+            room->player2Icon->sprite = lvl1Sprite;
+        if (room->player2Icon && level == BotLvl::leaf) room->player2Icon->sprite = lvl2Sprite;
     }
     if (scene == settings->multiplayerScene && botPlaying && !botIsInit && FindByName("Ground1")) {
         botIsInit = true;

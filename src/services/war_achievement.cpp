@@ -1,8 +1,6 @@
 #include "services/war_achievement.h"
 
 #include "battle/base/zivozud_life.h"
-#include "battle/player_info.h"
-#include "opponent/bot_chat_noir.h"
 #include "services/game_services.h"
 
 namespace {
@@ -90,10 +88,6 @@ void WarAchievement::UpgradeCounter() {
 
 void WarAchievement::PollutionSurvivor() {
     if (pollPercentage <= kCleanBattle) Report(PlatformAchievement::pollutionSurvivorAchievementId);
-}
-
-bool WarAchievement::CountsBuilding() {
-    return PlayerInfo::playerInfo->useNetwork || BotChatNoir::Playing();
 }
 
 void WarAchievement::GetZivozudLife() {

@@ -38,9 +38,6 @@ public:
     void PollutionSurvivor();
     void GetZivozudLife();
 
-    // Trees and upgrades count only against another player or the computer.
-    static bool CountsBuilding();
-
 private:
     void Update() override { GetZivozudLife(); }
 };

@@ -127,7 +127,13 @@ TEST(Base, EachArrivalCostsOneLifeWhateverTheCardAndTakesOneWardenOffTheCounter)
     }
     Send(game, WardenCode::spikeep, 3);
     const Label& counter = *FindByType<CreepCounter>()->currentWardenCountTxt;
-    ASSERT_TRUE(game.RunUntil([&] { return counter.text == "3"; }, 5));
+    EXPECT_EQ(counter.text, "3");
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            const BoardReading board = Board(game);
+            return std::ranges::count(board.wardens, board.me, &BoardReading::Warden::owner) == 3;
+        },
+        5));
     ASSERT_TRUE(game.RunUntil([&] { return Board(game).wardens.empty(); }, kWalkSeconds));
     EXPECT_EQ(game.scene.mine.base->ennemyCurrentHealth, 12);
     EXPECT_EQ(game.scene.theirs.base->ennemyCurrentHealth, 12);

@@ -31,7 +31,8 @@ std::string LabelText(Driver& game, std::string_view name) {
 TEST(Combat, AWardenDiesOnceHoweverOftenItIsStruck) {
     Battle game;
     Send(game, WardenCode::spikeep, 2);
-    ASSERT_TRUE(game.RunUntil([&] { return LabelText(game, "WardensOut") == "2"; }, 3));
+    ASSERT_TRUE(game.RunUntil([&] { return Board(game).wardens.size() == 2; }, 3));
+    EXPECT_EQ(LabelText(game, "WardensOut"), "2");
     const Ref<LifeSystem> theirs = ReleaseOpposing(game, WardenCode::spikeep);
     game.Frames(2);
     const float sparthen = Board(game).sparthen;

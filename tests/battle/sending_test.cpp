@@ -36,6 +36,12 @@ std::vector<int> OwnWardenIds(Driver& game) {
     return ids;
 }
 
+std::string WardensOut(Driver& game) {
+    const ScreenReading screen = game.Screen();
+    const auto label = std::ranges::find(screen.texts, "WardensOut", &ScreenReading::Text::name);
+    return label == screen.texts.end() ? "" : label->text;
+}
+
 }  // namespace
 
 TEST(WardenSending, EveryFifthOfAUnitPulledAddsAWardenUpToTenAsFarAsTheWalletPays) {
@@ -67,6 +73,8 @@ TEST(WardenSending, ABatchLeavesEveryFortyFiveHundredthsAndTheCoolDownRefusesThe
     WaitForTheCoolDown(game, WardenCode::steelant);
     Pull(game, WardenCode::steelant, 0.6f);
     const BoardReading sent = Board(game);
+    EXPECT_TRUE(OwnWardenIds(game).empty());
+    EXPECT_EQ(WardensOut(game), "3") << "a warden counts from its queueing on";
     Pull(game, WardenCode::steelant, 0.6f);  // still cooling down
     EXPECT_EQ(Board(game).sparthen, sent.sparthen);
 

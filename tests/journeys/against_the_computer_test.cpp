@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "multiplayer/waiting/waiting_room.h"
 #include "opponent/bot_chat_noir.h"
 #include "profile/player_data.h"
 #include "support/scripted_player.h"
@@ -58,6 +59,37 @@ TEST(AgainstTheComputer, ALonePlayerPlaysEachModeFromTheLobbyAndBack) {
         game.Tap("CloseResultPanel");
         game.Frames(2);
         EXPECT_FALSE(Rooms::InRoom()) << "the lobby holds no room";
+    }
+}
+
+// The computer's seat in the waiting room shows the rank of its level: the first for its two lowest, the second for a
+// leaf, and for any higher level the seat keeps the icon that it had.
+TEST(AgainstTheComputer, ItsSeatInTheWaitingRoomShowsTheRankOfItsLevel) {
+    const struct {
+        BotLvl level;
+        const char* shown;  // empty: the seat's icon before
+    } cases[] = {{BotLvl::stupidBot, "ranks/rank_1"},
+                 {BotLvl::youngBuds, "ranks/rank_1"},
+                 {BotLvl::leaf, "ranks/rank_2"},
+                 {BotLvl::doubleLeaf, ""}};
+    for (const auto& with : cases) {
+        SCOPED_TRACE(NameOf(with.level));
+        Game game({.profile = VeteranWith(R"({"Story": {"lvl4": true, "lvl5": true, "lvl6": true}})")});
+        ASSERT_EQ(SignIn(game), "Lobby");
+        game.Tap("BattleButton");
+        ASSERT_TRUE(game.UntilControl("ModeFull", 2));
+        game.Tap("ModeFull");
+        ASSERT_TRUE(game.UntilText("Time remain", 5));
+        game.engine.MakeCurrent();
+        BotChatNoir& bot = *BotChatNoir::botChatNoir;
+        const WaitingRoom& room = *WaitingRoom::room;
+        // Another rank than any that the computer is given.
+        const Sprite before = room.player2Icon->sprite = Sprite::Load("ranks/rank_3");
+        bot.botBehaviour.at(bot.botNumb).botLvl = with.level;
+        bot.timeBeforeBotPlays = room.timeLeftBeforeKicked - 1;
+        ASSERT_TRUE(game.RunUntil([&] { return bot.botPlaying; }, 3));
+        game.engine.MakeCurrent();
+        EXPECT_EQ(room.player2Icon->sprite, *with.shown ? Sprite::Load(with.shown) : before);
     }
 }
 

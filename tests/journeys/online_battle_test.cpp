@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "multiplayer/waiting/waiting_room.h"
 #include "multiplayer/watchdog/net_room.h"
@@ -57,6 +57,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Meet(mode, scene));
         ASSERT_TRUE(RunTogetherUntil(
             {&ash, &birch}, [&] { return !ash.Screen().Shows("VS") && !birch.Screen().Shows("VS"); }, kSetUpSeconds));
+    }
+
+    // What the end screen shows under that name, or nothing.
+    static std::string Figure(Driver& game, std::string_view name) {
+        const ScreenReading screen = game.Screen();
+        const auto found = std::ranges::find(screen.texts, name, &ScreenReading::Text::name);
+        return found == screen.texts.end() ? "" : found->text;
     }
 
     static int Victories(Driver& game) {
@@ -160,8 +167,21 @@ TEST_F(TwoPlayers, AFallenBaseGivesTheOneItsVictoryWithAllItBringsAndTheOtherIts
     const int firstVictory = GameServices::gameServices->Quest(QuestName::protector).scoreToPost;
     Send(ash, WardenCode::spikeep, 1);
     ASSERT_TRUE(RunTogetherUntil(
-        {&ash, &birch}, [&] { return ash.Screen().Shows("Victory!"); }, 120));
+        {&ash, &birch},
+        [&] {
+            ash.engine.MakeCurrent();
+            return PlayerInfo::playerInfo->myOpponentZivozudLife->ennemyIsDead;
+        },
+        120));
+    RunTogether({&ash, &birch}, 3);
+    EXPECT_EQ(Victories(ash), victories) << "the winner watches the base fall before anything is written";
+    EXPECT_FALSE(ash.Screen().Shows("Victory!"));
+    ASSERT_TRUE(RunTogetherUntil(
+        {&ash, &birch}, [&] { return ash.Screen().Shows("Victory!"); }, 10));
     RunTogether({&ash, &birch}, 8);
+    EXPECT_EQ(Figure(ash, "Warden sent.txt"), "1");
+    EXPECT_EQ(Figure(ash, "Warden receive.txt"), "0");
+    EXPECT_THAT(Figure(ash, "gameDuration.txt"), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]:[0-9][0-9]"));
     EXPECT_EQ(Victories(ash), victories + 1);
     EXPECT_EQ(Victories(birch), 0) << "the loser wins nothing";
     ash.engine.MakeCurrent();

@@ -7,6 +7,7 @@
 #include "platform/game_services.h"
 #include "services/game_services.h"
 #include "support/battle.h"
+#include "support/room_relay.h"
 #include "support/service_records.h"
 
 namespace {
@@ -17,34 +18,44 @@ WarAchievement& Counters() {
     return *FindByType<WarAchievement>();
 }
 
-TEST(WarAchievement, CountsTheWardensThatLeaveThePlayersQueueAndTheirTreesAgainstSomeone) {
-    for (const bool againstTheComputer : {false, true}) {
-        SCOPED_TRACE(againstTheComputer);
+TEST(WarAchievement, CountsTheWardensThatLeaveThePlayersQueueItsTreesAndUpgradesOnlyInTheRoomsBattles) {
+    enum class Played { alone, againstTheComputer, online };
+    for (const Played played : {Played::alone, Played::againstTheComputer, Played::online}) {
+        SCOPED_TRACE(static_cast<int>(played));
         const SharedBackend backend;
-        Battle game({.setup = {.startSparthen = 300},
-                     .add =
-                         [&](BattleScene&) {
-                             GameObject::Create("BotChatNoir").Add<BotChatNoir>().botPlaying = againstTheComputer;
-                         },
-                     .game = {.backend = &backend}});
+        const auto room = std::make_shared<FakeRoom>();
+        BattleOptions options = played == Played::online ? OnFakeRoom(room) : BattleOptions{};
+        options.setup.startSparthen = 300;
+        options.trees = {TreeCode::arrowTree};
+        options.wardens = {WardenCode::spikeep, WardenCode::steelant};
+        options.game.backend = &backend;
+        if (played == Played::againstTheComputer)
+            options.add = [](BattleScene&) { GameObject::Create("BotChatNoir").Add<BotChatNoir>().botPlaying = true; };
+        Battle game(options);
+        const auto echo = [&] {
+            game.engine.MakeCurrent();
+            if (played == Played::online) room->Echo(*FindByType<MultiSpawn>());
+        };
         Send(game, WardenCode::spikeep, 3);
+        echo();
         Send(game, WardenCode::steelant, 2);
+        echo();
         ReleaseOpposing(game, WardenCode::spikeep);
         ASSERT_TRUE(Build(game, TreeCode::arrowTree, {0, 0}));
         Upgrade(game, {0, 0});
-        ASSERT_TRUE(game.RunUntil([] { return Counters().totalSend == 5; }, kReleaseSeconds));
-        game.Run(1);
+        game.Run(kReleaseSeconds);
 
         const WarAchievement& counters = Counters();
-        EXPECT_EQ(counters.spikeepsCount, 3);
-        EXPECT_EQ(counters.antCount, 2);
-        EXPECT_EQ(counters.totalSend, 5) << "the opponent's warden is not the player's";
-        EXPECT_EQ(GameServices::gameServices->Quest(QuestName::unleashTheSpikeeps).scoreToPost, 3);
-        EXPECT_EQ(counters.arrowTree, againstTheComputer ? 1 : 0);
-        EXPECT_EQ(counters.upgradeCount, againstTheComputer ? 1 : 0);
-        EXPECT_EQ(GameServices::gameServices->Quest(QuestName::arrowTreeLover).scoreToPost, againstTheComputer);
+        const int counted = played == Played::online ? 1 : 0;
+        EXPECT_EQ(counters.spikeepsCount, 3 * counted);
+        EXPECT_EQ(counters.antCount, 2 * counted);
+        EXPECT_EQ(counters.totalSend, 5 * counted) << "the opponent's warden is not the player's";
+        EXPECT_EQ(GameServices::gameServices->Quest(QuestName::unleashTheSpikeeps).scoreToPost, 3 * counted);
+        EXPECT_EQ(counters.arrowTree, counted);
+        EXPECT_EQ(counters.upgradeCount, counted);
+        EXPECT_EQ(GameServices::gameServices->Quest(QuestName::arrowTreeLover).scoreToPost, counted);
         EXPECT_EQ(counters.life, 15);
-        EXPECT_EQ(StoredEvents(backend).Named("WardenSent"), 5);
+        EXPECT_EQ(StoredEvents(backend).Named("WardenSent"), 5 * counted);
     }
 }
 

@@ -10,6 +10,11 @@ std::shared_ptr<FakeRoom> RoomOf(int actor) {
     return room;
 }
 
+BattleOptions Adjusted(BattleOptions options, const std::function<void(BattleOptions&)>& adjust) {
+    if (adjust) adjust(options);
+    return options;
+}
+
 }  // namespace
 
 BattleOptions OnFakeRoom(const std::shared_ptr<FakeRoom>& room) {
@@ -24,11 +29,11 @@ BattleOptions OnFakeRoom(const std::shared_ptr<FakeRoom>& room) {
             .wardens = {WardenCode::spikeep}};
 }
 
-RoomRelay::RoomRelay()
+RoomRelay::RoomRelay(const std::function<void(BattleOptions&)>& adjust)
     : firstRoom(RoomOf(1)),
       secondRoom(RoomOf(2)),
-      first(OnFakeRoom(firstRoom)),
-      second(OnFakeRoom(secondRoom)),
+      first(Adjusted(OnFakeRoom(firstRoom), adjust)),
+      second(Adjusted(OnFakeRoom(secondRoom), adjust)),
       firstSide_{*firstRoom, first},
       secondSide_{*secondRoom, second} {
     Pair(*first.scene.mine.base->Get<NetView>(), *second.scene.theirs.base->Get<NetView>());
@@ -50,6 +55,14 @@ void RoomRelay::Frames(int count) {
 
 void RoomRelay::Run(double seconds) {
     Frames(static_cast<int>(std::lround(seconds * Driver::kFramesPerSecond)));
+}
+
+bool RoomRelay::RunUntil(const std::function<bool()>& done, double seconds) {
+    for (long frame = std::lround(seconds * Driver::kFramesPerSecond); frame > 0; --frame) {
+        Frames();
+        if (done()) return true;
+    }
+    return false;
 }
 
 void RoomRelay::Deliver(Side& to, int sender, const Rooms::EventData& event) {

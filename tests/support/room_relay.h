@@ -9,11 +9,14 @@ BattleOptions OnFakeRoom(const std::shared_ptr<FakeRoom>& room);
 // Two boards of one online battle, actor 1 the master, joined by a room that passes on at once what each raises.
 class RoomRelay {
 public:
-    RoomRelay();
+    // `adjust` changes what both battles are made of.
+    explicit RoomRelay(const std::function<void(BattleOptions&)>& adjust = {});
 
     // A frame of each, then what they said to each other.
     void Frames(int count = 1);
     void Run(double seconds);
+    // False when the time ran out first.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, double seconds);
     // The other board's copy of the base, tree or warden that owns a view on this one.
     void Pair(const NetView& one, const NetView& other);
 

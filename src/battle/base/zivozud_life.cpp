@@ -16,6 +16,7 @@
 #include "frontend/tutorial/tutorial_manager.h"
 #include "multiplayer/events/multi_spawn.h"
 #include "multiplayer/events/net_content.h"
+#include "multiplayer/setup/my_ground_player.h"
 #include "opponent/bot_chat_noir.h"
 #include "platform/log.h"
 #include "progression/results/defeat.h"
@@ -27,6 +28,7 @@ constexpr float kHurtSeconds = 0.5f;
 constexpr float kAlarmPauseSeconds = 5;
 constexpr float kEndMoveSeconds = 3;
 constexpr float kEndCameraSize = 13;
+constexpr float kAfterDeathSeconds = 2;
 constexpr auto kLostLifeCall = "RPC_ReduceHealthBar";
 constexpr auto kFallCall = "RPC_BaseHasFallen";
 
@@ -168,9 +170,11 @@ void ZivozudLife::Fall() {
     ennemyIsDead = PlayerInfo::playerInfo->battleEnded = true;
     StopAtFall();
     UIclose::CloseTreePanel();
+    if (EndsTheBattle()) StartRoutine(Lose());
+    // Online the winner's board shows the other's base die at the end of its camera move.
+    if (Online() && !EndsTheBattle()) return;
     objectToDestroy->Play(0, "Die", false);
     audioSource->PlayOneShot(deathClip);
-    if (EndsTheBattle()) StartRoutine(Lose());
 }
 
 Routine ZivozudLife::Lose() {
@@ -201,6 +205,12 @@ Routine ZivozudLife::WaitCameraMove(Vec2 from) {
     }
 }
 
+Routine ZivozudLife::WaitDeath(Skeleton& fallen) {
+    fallen.Play(0, "Die", false);
+    audioSource->PlayOneShot(deathClip);
+    co_await Seconds(fallen.Duration("Die") + kAfterDeathSeconds);
+}
+
 void ZivozudLife::StopAtFall() {
     AimAndShoot::SetAllEnabled(false);
 }
@@ -214,11 +224,27 @@ void ZivozudLife::Update() {
 void ZivozudLife::GetOpponentLife() {
     if (!opponentZivozud || !opponentZivozud->ennemyIsDead) return;
     stopUpdate = true;
+    if (Online()) return StartRoutine(WinOnline());
     Watch().CameraEnnemyPosition();
-    const bool story = FindByType<TutorialManager>() != nullptr;
-    FindByType<Victory>()->ShowVictory(story);
+    FindByType<Victory>()->ShowVictory(FindByType<TutorialManager>() != nullptr);
+    WriteVictory();
+}
+
+// The winner watches the other base fall, as the loser watches its own, and learns what the battle was before it is
+// written.
+Routine ZivozudLife::WinOnline() {
+    Watch().CameraEnnemyPosition();
+    offsetCam = -offsetCam;
+    co_await WaitCameraMove(Watch().cameraEnnemyPosition);
+    co_await WaitDeath(*opponentZivozud->objectToDestroy);
+    if (WIN) BattleResult::WriteStats(*WIN, myGroundPlayer ? myGroundPlayer->totalSent : 0);
+    WriteVictory();
+    FindByType<Victory>()->ShowVictory(false);
+}
+
+void ZivozudLife::WriteVictory() {
     BattleResult::AddVictory();
-    if (story) return;
+    if (FindByType<TutorialManager>()) return;
     // A battle of the lobby's, against a person or the computer, counts for the quests, the score and the analytics.
     BattleResult::NewAchievement();
     BattleResult::AddToLeaderBoard();

@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 
 class MultiSpawn;
+class MyGroundPlayer;
 class WatchEnnemyBase;
 
 // A side's base. Each warden that reaches it costs one life; when a base has none left the local player's ends the
@@ -30,6 +31,8 @@ public:
 
     // Online, where each base's owner alone decides its lives and tells the other board through the base's view.
     Ref<MultiSpawn> multiSpawn;
+    Ref<MyGroundPlayer> myGroundPlayer;  // of the owner, online
+    Ref<GameObject> WIN;                 // the victory screen, whose figures an online victory fills
 
     Ref<ZivozudLife> opponentZivozud;
     float ennemyCurrentHealth = 0;
@@ -72,7 +75,12 @@ private:
     Routine FadeText();
     Routine WaitTime();
     Routine Lose();
+    Routine WinOnline();
+    // What a victory writes and tells, with or without a story around the battle.
+    void WriteVictory();
     Routine WaitCameraMove(Vec2 from);
+    // The fallen base's death on screen, and a while to see it.
+    Routine WaitDeath(Skeleton& fallen);
 
     Ref<AudioSource> audioSource;
     Ref<NetView> theNetView;

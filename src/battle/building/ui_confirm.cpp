@@ -76,9 +76,8 @@ void UIconfirm::Grow(GameObject& tree) {
 
     tree.SetName(Text(tree.Name(), Random::Int(0, 999)));
     if (sendAnalytics) TutorialManager::ReportStep(towerData->itemName, "add");
-    if (warAchievement && WarAchievement::CountsBuilding()) {
-        warAchievement->AddToTrees(static_cast<int>(towerData->treecode));
-    }
+    // Only the trees that the room's events tell of count.
+    if (warAchievement && useNetwork && methode2) warAchievement->AddToTrees(static_cast<int>(towerData->treecode));
     if (RoomEvents()) Announce(tree);
     mapGridVorl->enableGridSprite(false, true);
     pathShower->GetAnticheatPath(tree);

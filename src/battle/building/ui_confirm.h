@@ -16,8 +16,8 @@ class UIconfirm : public Component {
 public:
     AudioClip UIclic;
     AudioClip cantBuildhere;
-    bool sendAnalytics = false;  // reports each build as a step of the tutorial
-    Ref<WarAchievement> warAchievement;
+    bool sendAnalytics = false;          // reports each build as a step of the tutorial
+    Ref<WarAchievement> warAchievement;  // online: counts what the player grows
     // Online. With `methode2`, the room-event mode: each grown tree is told to the other board, under an id. Without,
     // the remote-call mode: the tree is on every board already, and the anchor's calls have it grow there.
     bool useNetwork = false;

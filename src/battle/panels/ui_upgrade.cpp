@@ -51,7 +51,7 @@ void UIUpgrade::PayAndUpgrade() {
     TellOtherBoard(tree);
     Instantiate(upgradeCircle, selectedTower->Position()).Add<AnimAutoKill>();
     AudioManager::audioManager->PlayThisAudioClip(upgradeSound, 1);
-    if (warAchievement && WarAchievement::CountsBuilding()) warAchievement->UpgradeCounter();
+    if (warAchievement) warAchievement->UpgradeCounter();
 }
 
 void UIUpgrade::TellOtherBoard(const SelectPlace& tree) const {

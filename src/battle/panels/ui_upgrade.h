@@ -15,7 +15,7 @@ public:
     Ref<Label> sparthenCost;
     Template upgradeCircle;
     AudioClip upgradeSound;
-    Ref<WarAchievement> warAchievement;
+    Ref<WarAchievement> warAchievement;  // online: counts the upgrades
     // Online: the other board's copy takes the level too, in the room-event mode (`method2`) through its event, in
     // the remote-call mode through the call of the local anchor's view.
     bool useNetwork = false;

@@ -96,7 +96,7 @@ void AimAndShoot::ListenToOwner() {
 // The missile flies to the called point, or homes on the warden that this board's tree sees.
 void AimAndShoot::Rpc_AimAndShoot(Vec2 targetNet_i) {
     if (!canShoot) return Rest();
-    if (towerData->missileSound) AudioManager::audioManager->PlayThisAudioClip(towerData->missileSound, kShotVolume);
+    PlayFireSound();
     StartRoutine(Cooldown());
     Attack(ennemyGO.Get(), Ground().ToWorld() * targetNet_i, 0);
 }
@@ -109,10 +109,15 @@ void AimAndShoot::AskMasterShoot(GameObject& warden) {
     multiSpawn->RE_Shoot(gameObject().GetInParent<SelectPlace>()->treeId, life->spawnPrefabStruc->wardenUniqueID);
 }
 
+// Also while the tree still grows: the master's board has it shoot already.
 void AimAndShoot::ShootOnEvent(GameObject& wardenToShoot) {
-    if (!canDetect) return;
-    if (towerData->missileSound) AudioManager::audioManager->PlayThisAudioClip(towerData->missileSound, kShotVolume);
+    if (!skeleton_) return;  // not started yet
+    PlayFireSound();
     Attack(&wardenToShoot, wardenToShoot.Position(), bonusDmg);
+}
+
+void AimAndShoot::PlayFireSound() const {
+    if (fireSound) AudioManager::audioManager->PlayThisAudioClip(fireSound, 1);
 }
 
 void AimAndShoot::Shoot() {

@@ -14,6 +14,7 @@ public:
     const ItemData* towerData = nullptr;
     Ref<GameObject> rootRotation;  // is turned to the target, and takes the aiming bone along
     AudioClip growingSound;
+    AudioClip fireSound;      // of the shots that the room orders or the owner calls
     bool playAtStart = true;  // it grows before it watches
 
     int TowerCurrentLvl = 0;
@@ -49,6 +50,7 @@ private:
     void Attack(GameObject* target, Vec2 aim, int bonus);
     void Launch(GameObject* target, Vec2 aim, float angle, int bonus);
     void Rest();
+    void PlayFireSound() const;
     void AskMasterShoot(GameObject& warden);
     void CallShot(const GameObject& warden);
     const GameObject& Ground() const;

@@ -83,6 +83,8 @@ float LifeSystem::SetHitCoeff(const bulletStat& weapon) {
 void LifeSystem::ReduceHealthBar(float damage) {
     if (ennemyIsDead) return;
     ennemyCurrentHealth -= damage;
+    // A burn on the master's board stays in what its next hit orders.
+    decidedHealth_ -= damage;
     ShowHealth();
 }
 

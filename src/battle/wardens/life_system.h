@@ -41,7 +41,7 @@ public:
     float ennemyCurrentHealth = 0;
     bool ennemyIsDead = false;
 
-    // Takes off `damage` as it is, whatever the armour.
+    // Takes off `damage` as it is, whatever the armour, on this board and in what the master orders from it.
     void ReduceHealthBar(float damage);
     // Takes it off the field without a death: no effect and no bounty.
     void Remove();

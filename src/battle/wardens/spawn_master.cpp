@@ -29,12 +29,15 @@ void SpawnMaster::Queue(int numbToSpawn_i, int playerID_i, WardenCode wardenCode
             FindByType<Sparthen>()->SpendSparthen(static_cast<int>(card->creepCost), static_cast<int>(card->income),
                                                   true);
         const int id = JoinedId(playerID_i, static_cast<int>(wardenCode_i), ++wardenCount_[{playerID_i, wardenCode_i}]);
-        (mine ? wardenQueue : opponentWardenPrep).waiting.push_back({playerID_i, card, id, bonusLife_i});
+        Enqueue({playerID_i, card, id, bonusLife_i});
     }
 }
 
+// The player's count of wardens out takes each own one as it is queued.
 void SpawnMaster::Enqueue(const WardenPrep& warden) {
-    (warden.ownerId == PlayerInfo::playerInfo->ownerId ? wardenQueue : opponentWardenPrep).waiting.push_back(warden);
+    const bool mine = warden.ownerId == PlayerInfo::playerInfo->ownerId;
+    (mine ? wardenQueue : opponentWardenPrep).waiting.push_back(warden);
+    if (mine) FindByType<CreepCounter>()->UpdateCurrentWarden(1);
 }
 
 void SpawnMaster::Update() {
@@ -46,8 +49,7 @@ void SpawnMaster::Release(const WardenPrep& prep) {
     LifeSystem& warden = ReleaseWarden(prep);
     if (multiSpawn) multiSpawn->Track(warden);
     if (prep.ownerId != PlayerInfo::playerInfo->ownerId) return;
-    CreepCounter* counter = warden.creepCounter = FindByType<CreepCounter>();
-    counter->UpdateCurrentWarden(1);
+    warden.creepCounter = FindByType<CreepCounter>();
     if (warAchievement) warAchievement->AddToWardenCount(static_cast<int>(prep.card->wardenCode));
     if (myGroundPlayer) ++myGroundPlayer->totalSent;
 }

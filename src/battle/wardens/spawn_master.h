@@ -12,7 +12,7 @@ class WarAchievement;
 class SpawnMaster : public Component {
 public:
     std::vector<const EnnemyData*> wardenDatasArray;
-    Ref<WarAchievement> warAchievement;
+    Ref<WarAchievement> warAchievement;  // online: counts the own wardens released
     Ref<MultiSpawn> multiSpawn;          // online: it learns of every warden released
     Ref<MyGroundPlayer> myGroundPlayer;  // online: counts the own wardens released
 

@@ -89,6 +89,7 @@ void NetSpawn::SpawnMyGroundPlayer() {
     WireControls();
     base.hurt = hurt;
     base.ownerID = myActorNumber;
+    base.myGroundPlayer = own;
     if (warAchievement) warAchievement->zivozudLife = base;
     if (pathShower) {
         if (PathAgent* agent = pathShower->Get<PathAgent>()) agent->target = base.gameObject();

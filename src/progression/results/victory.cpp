@@ -1,5 +1,7 @@
 #include "progression/results/victory.h"
 
+#include <algorithm>
+
 #include "battle/base/battle_result.h"
 #include "battle/base/zivozud_life.h"
 #include "battle/player_info.h"
@@ -58,6 +60,7 @@ void Victory::EnableAllUI(bool enableState_i) {
     for (const Ref<Label>& title : {victoryTxt, stepNameTxt, tutorialCompleteTxt}) Show(title, enableState_i);
     plancheWin->SetActive(enableState_i);
     continueButton->gameObject().SetActive(enableState_i);
+    if (battleFigures && !enableState_i) battleFigures->SetActive(false);
 }
 
 void Victory::EnableBattleVictory() {
@@ -66,6 +69,10 @@ void Victory::EnableBattleVictory() {
     victoryAnim->SetEnabled(true);
     Show(victoryTxt, true);
     plancheWin->SetActive(true);
+    if (!battleFigures) return;
+    const auto labels = battleFigures->GetAllInChildren<Label>(Among::all);
+    battleFigures->SetActive(
+        std::ranges::any_of(labels, [](const Ref<Label>& figure) { return !figure->text.empty(); }));
 }
 
 void Victory::EnableTutorialVictory() {

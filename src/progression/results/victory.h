@@ -16,6 +16,7 @@ public:
     Ref<Label> stepNameTxt;
     Ref<Label> tutorialCompleteTxt;
     Ref<GameObject> plancheWin;
+    Ref<GameObject> battleFigures;  // shown in the battle layout once an online battle's figures are written in it
     // A slot's particle effect, if it has one, bursts when its star is given.
     Ref<Image> star1;
     Ref<Image> star2;

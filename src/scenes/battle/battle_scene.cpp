@@ -1,9 +1,7 @@
 #include "scenes/battle/battle_scene.h"
 
-#include "battle/building/ui_confirm.h"
 #include "battle/grid/path_shower.h"
 #include "battle/layers.h"
-#include "battle/panels/ui_upgrade.h"
 #include "battle/wardens/spawn_master.h"
 #include "profile/account/authentificate.h"
 #include "scenes/balance/card_set.h"
@@ -60,13 +58,10 @@ void MakeSendQueues() {
     for (const auto& [code, card] : CardSet::Get().wardens) queues.wardenDatasArray.push_back(&card);
 }
 
-// Counts what the player sends, grows and upgrades.
+// The battle's counters. What the player sends, grows and upgrades they count only in the battles that the room's
+// events play, which give them to the controls.
 void AddWarAchievement(const BattleScene& battle) {
-    auto& counters = GameObject::Create("WarAchievement").Add<WarAchievement>();
-    counters.zivozudLife = battle.mine.base;
-    FindByType<SpawnMaster>()->warAchievement = counters;
-    FindByType<UIconfirm>()->warAchievement = counters;
-    FindByType<UIUpgrade>()->warAchievement = counters;
+    GameObject::Create("WarAchievement").Add<WarAchievement>().zivozudLife = battle.mine.base;
 }
 
 }  // namespace

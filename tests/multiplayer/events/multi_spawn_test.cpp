@@ -7,12 +7,15 @@
 #include "battle/grid/path_shower.h"
 #include "battle/layers.h"
 #include "battle/trees/aim_and_shoot.h"
+#include "battle/trees/bullet_stat.h"
 #include "battle/trees/select_place.h"
+#include "battle/wardens/creep_counter.h"
 #include "battle/wardens/creep_stats.h"
 #include "battle/wardens/spawn.h"
 #include "battle/wardens/spawn_master.h"
 #include "multiplayer/events/batch_numbering.h"
 #include "multiplayer/events/room_event_codes.h"
+#include "platform/engine/audio/playback.h"
 #include "platform/pathfinding.h"
 #include "scenes/balance/card_set.h"
 #include "scenes/battle/pieces/room_events.h"
@@ -102,6 +105,8 @@ TEST(RoomEvents, AnOwnBatchGoesToTheMasterAndIsPaidAndNumberedWhenItComesBackToA
     EXPECT_EQ(order.receivers, Receivers::all);
     EXPECT_EQ(order.caching, Caching::addToRoomCache);
     EXPECT_EQ(Board(seat.game).sparthen, before - 3 * cost);
+    seat.game.engine.MakeCurrent();
+    EXPECT_EQ(FindByType<CreepCounter>()->currentWardenCount, 3) << "each counts from its queueing on";
 
     Send(seat.game, WardenCode::spikeep, 2);
     seat.Echo();
@@ -323,6 +328,25 @@ TEST(RoomEvents, OnTheOtherBoardATreeWaitsForTheMastersOrderAndTheMissileHurtsNo
     seat.Feed(From(2, kKillMe, {i32{211}, true}));
     seat.game.Frames();
     EXPECT_TRUE(seat.Wardens().empty());
+}
+
+TEST(RoomEvents, AnOrderedShotSoundsTheOnlineShotAndIsPlayedAlsoByATreeStillGrowing) {
+    OnlineBoard seat(2);
+    seat.Feed(From(2, kSendWarden, Batch(2, WardenCode::spikeep, 210, 1)));
+    seat.game.Run(0.5);
+    ASSERT_TRUE(Build(seat.game, TreeCode::arrowTree, kNearTheEntry));
+    seat.game.engine.MakeCurrent();
+    AimAndShoot& tree = *FindByType<AimAndShoot>();
+    tree.fireSound = AudioClip::Load("sounds/chime");
+    const std::string missileSound = tree.towerData->missileSound.Name();
+    const auto played = [&](const std::string& name) {
+        return std::ranges::count(PerEngine<Playback>().History(), name, &PlayedClip::name);
+    };
+
+    seat.Feed(From(2, kShoot, {i16{111}, i16{211}}));
+    EXPECT_EQ(played("chime"), 1);
+    EXPECT_EQ(played(missileSound), 0) << "that is the sound of a shot of the tree's own board";
+    EXPECT_FALSE(FindAllByType<bulletStat>().empty()) << "the master's board shoots already";
 }
 
 TEST(RoomEvents, TheMastersWordOnAWardenNotYetReleasedHereWaitsForIt) {

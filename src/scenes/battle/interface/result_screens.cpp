@@ -1,5 +1,6 @@
 #include "scenes/battle/interface/result_screens.h"
 
+#include "battle/base/zivozud_life.h"
 #include "frontend/audio/audio_manager.h"
 #include "frontend/flow/scene_index.h"
 #include "platform/tween.h"
@@ -80,6 +81,22 @@ void AddStarBoard(GameObject& screen, Victory& victory) {
     }
 }
 
+// What an online battle was, where a story level says it is complete: the wardens sent, those received, and how long
+// it lasted.
+void AddBattleFigures(GameObject& screen, Victory& victory) {
+    GameObject& figures = screen.AddChild("BattleFigures", {0, 130});
+    victory.battleFigures = figures;
+    const std::array<std::pair<const char*, const char*>, 3> shown{{{"icons/warden", "Warden sent.txt"},
+                                                                    {"icons/rival", "Warden receive.txt"},
+                                                                    {"icons/clock", "gameDuration.txt"}}};
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const float x = (static_cast<float>(k) - 1) * 230;
+        AddIcon(figures, Text("FigureIcon", k + 1), shown[k].first, Place::Centre({x - 60, 0}, {56, 56}));
+        AddLabel(figures, shown[k].second, "", Place::Centre({x + 40, 0}, {130, 60}), Theme::kHeading.Sized(40));
+    }
+    figures.SetActive(false);
+}
+
 void AddVictoryScreen(GameObject& parent) {
     GameObject& screen = MakeScreen("VictoryScreen", kOverTheHud);
     screen.SetParent(&parent);
@@ -92,6 +109,7 @@ void AddVictoryScreen(GameObject& parent) {
                                            Place::Centre({0, 130}, {700, 70}), Theme::kHeading.Sized(46));
     victory.tutorialCompleteTxt->gameObject().Add<PopIn>().delay = kTitleAfterCrest + 0.2f;
     AddStarBoard(screen, victory);
+    AddBattleFigures(screen, victory);
     victory.star = Sprite::Load("icons/star");
     victory.starBlack = Sprite::Load("icons/star_empty");
 
@@ -154,5 +172,6 @@ void AddDefeatScreen(GameObject& parent) {
 
 void AddResultScreens(BattleScene& battle) {
     AddVictoryScreen(*battle.ui);
+    battle.mine.base->WIN = battle.ui->FindBelow("VictoryScreen");
     AddDefeatScreen(*battle.ui);
 }

@@ -10,6 +10,7 @@
 #include "multiplayer/events/room_service_link.h"
 #include "progression/decks/deck_manager.h"
 #include "scenes/balance/card_set.h"
+#include "services/war_achievement.h"
 
 namespace {
 
@@ -56,6 +57,11 @@ MultiSpawn& AddRoomEvents(BattleScene& battle) {
     FindByType<UIUpgrade>()->multiSpawn = events;
     for (const char* button : {"Trash", "Cancel"}) PlayerInfo::Ui(button).Get<UItrash>()->multiSpawn = events;
     battle.mine.base->multiSpawn = battle.theirs.base->multiSpawn = events;
+    if (const Ref<WarAchievement> counters = FindByType<WarAchievement>()) {
+        FindByType<SpawnMaster>()->warAchievement = counters;
+        FindByType<UIconfirm>()->warAchievement = counters;
+        FindByType<UIUpgrade>()->warAchievement = counters;
+    }
     SetControls(true);
     return events;
 }

@@ -75,6 +75,7 @@ void BuildTree(GameObject& tree, const ItemData& card) {
     auto& weapon = tree.Add<AimAndShoot>();
     weapon.towerData = &card;
     weapon.growingSound = place.growingSound;
+    weapon.fireSound = card.missileSound;
     weapon.rootRotation = tree.AddChild("Aim");
     weapon.rootRotation->Add<BoneLink>(body, "aim");
     if (card.melee) AddBlades(*weapon.rootRotation, card);

@@ -8,6 +8,8 @@
 #include "platform/engine/host/temporary_folder.h"
 #include "support/room_guest.h"
 
+namespace backend {
+
 namespace {
 
 using namespace room_rules;
@@ -440,3 +442,5 @@ TEST(RoomService, TimesRunOutWhileNoGameSaysAnything) {
 }
 
 }  // namespace
+
+}  // namespace backend

@@ -15,6 +15,8 @@
 #include "wire/tls/certificate.h"
 #include "wire/tls/tls_channel.h"
 
+namespace backend {
+
 namespace {
 
 using asio::ip::tcp;
@@ -360,3 +362,5 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
     backend.store->Watch(nullptr);
     backend.lane = MakeInlineLane();
 }
+
+}  // namespace backend

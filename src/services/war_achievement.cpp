@@ -4,6 +4,7 @@
 #include "battle/player_info.h"
 #include "opponent/bot_chat_noir.h"
 #include "services/game_services.h"
+#include "services/platform_achievement.h"
 
 namespace {
 

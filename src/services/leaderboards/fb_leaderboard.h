@@ -3,6 +3,7 @@
 #include "platform/ui.h"
 #include "profile/player_data.h"
 #include "services/leaderboards/leaderboard_name.h"
+#include "services/leaderboards/leaderboard_panel.h"
 
 // One row of a leaderboard in memory.
 struct Struc_Leaderboard {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/ui/label.h"
 #include "profile/player_data.h"
 #include "services/leaderboards/leaderboard_name.h"
 #include "services/leaderboards/leaderboard_panel.h"

@@ -1,5 +1,5 @@
 #include "backend/server/server_program.h"
 
 int main(int argc, char** argv) {
-    return RunServer(argc, argv);
+    return backend::RunServer(argc, argv);
 }

@@ -4,6 +4,8 @@
 
 #include "wire/codec.h"
 
+namespace backend {
+
 namespace {
 
 constexpr int kRowsKept = 20;
@@ -90,3 +92,5 @@ bool AccessRules::IsAmongBest(const std::string& board, const std::string& name)
     };
     return std::ranges::count_if(rows.Children(), better) < kRowsKept;
 }
+
+}  // namespace backend

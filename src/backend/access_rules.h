@@ -3,6 +3,8 @@
 #include "backend/backend_config.h"
 #include "backend/store/store.h"
 
+namespace backend {
+
 inline constexpr auto kUsersKey = "users";
 inline constexpr auto kVersionKey = "version";
 inline constexpr auto kNewsKey = "news";  // from the configuration
@@ -29,3 +31,5 @@ private:
     Store& store_;
     const wire::Player& player_;
 };
+
+}  // namespace backend

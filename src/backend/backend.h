@@ -7,6 +7,8 @@
 #include "backend/rooms/room_service.h"
 #include "backend/storage_lane.h"
 
+namespace backend {
+
 // What the sessions of one backend share. It and they belong to one thread, but for the store and the tree, which
 // belong to the lane's.
 struct Backend {
@@ -26,3 +28,5 @@ struct Backend {
     RoomService rooms{region, now};
     std::unique_ptr<StorageLane> lane = MakeInlineLane();
 };
+
+}  // namespace backend

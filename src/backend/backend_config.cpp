@@ -6,6 +6,8 @@
 #include "backend/access_rules.h"
 #include "wire/data_json.h"
 
+namespace backend {
+
 namespace {
 
 using nlohmann::json;
@@ -61,3 +63,5 @@ BackendConfig BackendConfig::Load(const std::filesystem::path& file) {
         throw std::runtime_error("configuration " + file.string() + ": " + error.what());
     }
 }
+
+}  // namespace backend

@@ -5,6 +5,8 @@
 
 #include "wire/data_node.h"
 
+namespace backend {
+
 // What the operator sets: see docs/server.md.
 struct BackendConfig {
     static constexpr auto kShippedAsset = "balance/backend.json";
@@ -18,3 +20,5 @@ struct BackendConfig {
     DataNode remote;
     DataNode news;  // the community news, by key in the order they are shown, each with its "title" and "text"
 };
+
+}  // namespace backend

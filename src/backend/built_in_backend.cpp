@@ -2,6 +2,8 @@
 
 #include "backend/store/sqlite_store.h"
 
+namespace backend {
+
 struct BuiltInBackend::Guest : wire::Peer {
     Guest(Backend& backend, Privileges privileges) : session(backend, *this, std::move(privileges)) {}
 
@@ -60,3 +62,5 @@ void BuiltInBackend::Serve() {
     }
     guests_.remove_if([](const Guest& guest) { return guest.pipe->EndedAt(wire::Pipe::backend); });
 }
+
+}  // namespace backend

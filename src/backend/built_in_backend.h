@@ -8,6 +8,8 @@
 #include "backend/session.h"
 #include "wire/pipe.h"
 
+namespace backend {
+
 // A backend in the game's own process, on SQLite, reached through pipes. Several games may share one.
 class BuiltInBackend {
 public:
@@ -43,3 +45,5 @@ private:
     std::condition_variable_any wake_;
     std::jthread thread_;
 };
+
+}  // namespace backend

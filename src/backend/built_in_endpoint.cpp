@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace backend {
+
 namespace {
 
 class PipeLink : public wire::Link {
@@ -55,3 +57,5 @@ void BuiltInEndpoint::Advance(double seconds) {
 void BuiltInEndpoint::SetDelay(double seconds) {
     pipe_->SetDelay(delay_ = seconds);
 }
+
+}  // namespace backend

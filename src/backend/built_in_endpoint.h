@@ -2,6 +2,8 @@
 
 #include "backend/built_in_backend.h"
 
+namespace backend {
+
 // One game's way to a built-in backend. Its frames move its pipe's time on, and the backend's virtual clock: games
 // that take turns frame by frame move that no faster than one does.
 class BuiltInEndpoint : public wire::Endpoint {
@@ -27,3 +29,5 @@ private:
     double elapsed_ = 0;
     double delay_ = 0;
 };
+
+}  // namespace backend

@@ -3,6 +3,8 @@
 #include "wire/bounds.h"
 #include "wire/data_json.h"
 
+namespace backend {
+
 namespace {
 
 // Undoes a commit that would make the player's node too large.
@@ -78,3 +80,5 @@ void DataTree::DropPartialRows(const std::vector<wire::Write>& writes, std::vect
         refusals[index] = "a new row needs all its fields";
     }
 }
+
+}  // namespace backend

@@ -2,6 +2,8 @@
 
 #include "backend/access_rules.h"
 
+namespace backend {
+
 // The database as one tree, over the store's documents: the first two keys of a path name a document.
 class DataTree {
 public:
@@ -26,3 +28,5 @@ private:
     const BackendConfig& config_;
     Store& store_;
 };
+
+}  // namespace backend

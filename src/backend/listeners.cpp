@@ -4,6 +4,8 @@
 
 #include "backend/access_rules.h"
 
+namespace backend {
+
 namespace {
 
 // A player's node, or a whole board.
@@ -32,3 +34,5 @@ void Listeners::Announce(const std::vector<DataPath>& changed) const {
         }
     }
 }
+
+}  // namespace backend

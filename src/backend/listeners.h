@@ -5,6 +5,8 @@
 
 #include "wire/data_node.h"
 
+namespace backend {
+
 // Who wants to hear of changes, and where in the tree.
 class Listeners {
     struct Listener {
@@ -25,3 +27,5 @@ public:
 private:
     ByTopic byTopic_;
 };
+
+}  // namespace backend

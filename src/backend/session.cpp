@@ -7,6 +7,8 @@
 #include "wire/plain_text.h"
 #include "wire/secrets.h"
 
+namespace backend {
+
 namespace {
 
 using Cause = wire::Refusal::Cause;
@@ -278,3 +280,5 @@ Session::Outcome Session::Handle(const wire::LogEvent& event) {
         return wire::Answer(wire::Done{});
     });
 }
+
+}  // namespace backend

@@ -6,6 +6,8 @@
 #include "backend/rooms/rate_budget.h"
 #include "wire/link.h"
 
+namespace backend {
+
 // What a game in the backend's own process is allowed, and one across a network never is.
 struct Privileges {
     bool signInAsAnyone = false;
@@ -89,3 +91,5 @@ private:
     // The storage lane's answers may come after the session has gone.
     const std::shared_ptr<Session*> self_ = std::make_shared<Session*>(this);
 };
+
+}  // namespace backend

@@ -8,6 +8,8 @@
 
 #include "backend/store/store.h"
 
+namespace backend {
+
 namespace {
 
 // The failure of a job that ran, or none; a job of a halted sequence does not run at all.
@@ -104,3 +106,5 @@ std::unique_ptr<StorageLane> MakeInlineLane() {
 std::unique_ptr<StorageLane> MakeWorkerLane(Store& store, StorageLane::Post post) {
     return std::make_unique<WorkerLane>(store, std::move(post));
 }
+
+}  // namespace backend

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+namespace backend {
+
 class Store;
 
 // Where the sessions of a backend run what reads or writes the store. Each job's answer comes back on the backend's
@@ -32,3 +34,5 @@ std::unique_ptr<StorageLane> MakeInlineLane();
 // Runs the jobs on a thread of its own, which alone touches `store`. Whatever jobs are waiting run together in one
 // transaction, each in a nested one, and are answered once it is on disk.
 std::unique_ptr<StorageLane> MakeWorkerLane(Store& store, StorageLane::Post post);
+
+}  // namespace backend

@@ -9,21 +9,23 @@
 
 namespace {
 
-std::shared_ptr<BuiltInBackend> OwnBackend() {
-    using enum BuiltInBackend::Pace;
+std::shared_ptr<backend::BuiltInBackend> OwnBackend() {
+    using enum backend::BuiltInBackend::Pace;
     const EngineOptions& options = Engine::Current().Options();
-    return std::make_shared<BuiltInBackend>(options.dataDir,
-                                            BackendConfig::Load(Resources::PathOf(BackendConfig::kShippedAsset)),
-                                            options.virtualTime ? virtualTime : realTime);
+    return std::make_shared<backend::BuiltInBackend>(
+        options.dataDir, backend::BackendConfig::Load(Resources::PathOf(backend::BackendConfig::kShippedAsset)),
+        options.virtualTime ? virtualTime : realTime);
 }
 
 }  // namespace
 
-void UseBuiltInBackend(EngineOptions& options, const std::string& profile, std::shared_ptr<BuiltInBackend> shared) {
+void UseBuiltInBackend(EngineOptions& options, const std::string& profile,
+                       std::shared_ptr<backend::BuiltInBackend> shared) {
     const DataNode node = ParseJson(profile);
     if (node.Exists() && node.Children().empty()) throw std::invalid_argument("a profile is a JSON object");
     options.openBackend = [node, shared] {
-        return std::make_shared<BuiltInEndpoint>(shared ? shared : OwnBackend(), Device::UnixMilliseconds(), node);
+        return std::make_shared<backend::BuiltInEndpoint>(shared ? shared : OwnBackend(), Device::UnixMilliseconds(),
+                                                          node);
     };
 }
 

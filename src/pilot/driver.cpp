@@ -175,7 +175,7 @@ void Driver::Put(std::string_view path, std::string_view json) {
     } catch (const std::invalid_argument& error) {
         throw DriverError(error.what());
     }
-    const Task<> write = Database::Write(Below({kUsersKey, user->userId}, path), std::move(value));
+    const Task<> write = Database::Write(Below({backend::kUsersKey, user->userId}, path), std::move(value));
     Frames();
     if (!RunUntil([&] { return write.Done() || Line().Unplugged(); }, kAnswerSeconds)) {
         throw DriverError("the backend has not taken the write; the game keeps it");
@@ -192,7 +192,7 @@ void Driver::NetUp() {
 }
 
 void Driver::NetDelay(double seconds) {
-    auto* builtIn = dynamic_cast<BuiltInEndpoint*>(Line().Endpoint());
+    auto* builtIn = dynamic_cast<backend::BuiltInEndpoint*>(Line().Endpoint());
     if (!builtIn) throw DriverError("only the link to a built-in backend can be delayed");
     builtIn->SetDelay(seconds);
 }

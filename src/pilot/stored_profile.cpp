@@ -36,7 +36,7 @@ Expected As(const wire::Answer& answer) {
 DataNode StoredProfile() {
     const auto& connection = PerEngine<Connection>();
     if (!connection.Endpoint()) throw DriverError("this game has no backend");
-    auto* builtIn = dynamic_cast<BuiltInEndpoint*>(connection.Endpoint());
+    auto* builtIn = dynamic_cast<backend::BuiltInEndpoint*>(connection.Endpoint());
     const auto link = builtIn ? builtIn->ConnectAside() : connection.Endpoint()->Connect();
 
     wire::Answer answer = Exchange(*link, connection.Proof().value_or(PerEngine<Account>().Proof()));
@@ -45,5 +45,5 @@ DataNode StoredProfile() {
         return builtIn ? builtIn->FirstProfile() : DataNode();
     }
     if (const auto* proven = std::get_if<wire::Proven>(&answer)) answer = Exchange(*link, wire::SignIn{proven->code});
-    return As<DataNode>(Exchange(*link, wire::Read{{kUsersKey, As<wire::Player>(answer).userId}}));
+    return As<DataNode>(Exchange(*link, wire::Read{{backend::kUsersKey, As<wire::Player>(answer).userId}}));
 }

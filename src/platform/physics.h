@@ -111,8 +111,6 @@ class CircleCollider : public Collider {
 public:
     explicit CircleCollider(float radius = 0.5f) : radius_(radius) {}
 
-    void SetRadius(float radius) { Change(radius_, radius); }
-    float Radius() const { return radius_; }
     Shape WorldShape() const override;
 
 private:

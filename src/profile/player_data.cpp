@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "profile/account/authentificate.h"
+#include "services/leaderboards/leaderboard_panel.h"
 
 namespace {
 

@@ -12,18 +12,6 @@ struct BotPlayTracker {
     bool halfGround = false;
 };
 
-// The panel of a database leaderboard, on the object that bears the board's name.
-class LeaderboardPanel {
-public:
-    virtual void UpdateLeaderboard(const DataNode& dataSnapshot_i) = 0;
-    // The board does not exist yet.
-    virtual void SetFirstScore() = 0;
-    virtual void ReadFailed() = 0;
-
-protected:
-    ~LeaderboardPanel() = default;
-};
-
 // Why the profile's load stopped.
 enum class LoadProblem { none, deviceStorage, backend, damagedProfile, noVersion };
 

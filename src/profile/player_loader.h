@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 // The lobby's profile panel: the currencies, the battle counts and the player's level.
 class PlayerLoader : public Component {

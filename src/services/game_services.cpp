@@ -3,6 +3,7 @@
 #include "platform/analytics.h"
 #include "platform/game_services.h"
 #include "platform/log.h"
+#include "platform/settings.h"
 #include "services/analytics/senders.h"
 
 using Vorlanth::Analytics::TutoAnalytics;

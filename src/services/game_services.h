@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/scene.h"
-#include "services/platform_achievement.h"
 #include "services/quest_name.h"
 
 // One quest's progress in this run.

@@ -2,6 +2,7 @@
 
 #include "battle/base/zivozud_life.h"
 #include "services/game_services.h"
+#include "services/platform_achievement.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "support/server_process.h"
 #include "support/test_cluster.h"
 
+namespace backend {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -124,3 +126,5 @@ TEST_F(PostgresFaults, AFullDiskDelaysWritesAndLosesNone) {
 }
 
 }  // namespace
+
+}  // namespace backend

@@ -8,6 +8,8 @@
 #include "platform/engine/host/temporary_folder.h"
 #include "support/room_guest.h"
 
+namespace backend {
+
 namespace {
 
 using namespace room_rules;
@@ -406,7 +408,7 @@ TEST_F(RoomServiceTest, ALinkThatAsksTooFastIsRefusedUntilItsBudgetFillsAgain) {
     EXPECT_THAT(ann.Refusal(Event(1)), HasSubstr("too many requests"));
 }
 
-TEST(RoomService, HoldsTwoThousandBattlesAndRefusesARoomPastItsBound) {
+TEST_F(RoomServiceTest, HoldsTwoThousandBattlesAndRefusesARoomPastItsBound) {
     constexpr std::size_t kBattles = 2000;
     RoomService service("region", [] { return std::int64_t{0}; });
     std::size_t players = 0;
@@ -422,21 +424,23 @@ TEST(RoomService, HoldsTwoThousandBattlesAndRefusesARoomPastItsBound) {
     EXPECT_THAT(std::get<wire::RoomRefusal>(refused).message, HasSubstr("full of rooms"));
 }
 
-TEST(RoomService, TimesRunOutWhileNoGameSaysAnything) {
-    TemporaryFolder folder;
-    BuiltInBackend backend{folder.Path(), {}, BuiltInBackend::Pace::realTime};
-    RoomGuest ann(backend, "ann"), bob(backend, "bob");
-    ann.Join(wire::CreateRoom{"R", {.playerTtlMs = 50}});
-    bob.Join(wire::JoinRoom{"R"});
-    ann.Cut();
+TEST_F(RoomServiceTest, TimesRunOutWhileNoGameSaysAnything) {
+    TemporaryFolder realTimeFolder;
+    BuiltInBackend realTime{realTimeFolder.Path(), {}, BuiltInBackend::Pace::realTime};
+    RoomGuest dan(realTime, "dan"), eve(realTime, "eve");
+    dan.Join(wire::CreateRoom{"R", {.playerTtlMs = 50}});
+    eve.Join(wire::JoinRoom{"R"});
+    dan.Cut();
     using namespace std::chrono_literals;
     Strings heard;
     for (const auto end = std::chrono::steady_clock::now() + 5s;
          heard.size() < 3 && std::chrono::steady_clock::now() < end;) {
         std::this_thread::sleep_for(10ms);
-        for (std::string& news : bob.Heard()) heard.push_back(std::move(news));
+        for (std::string& news : eve.Heard()) heard.push_back(std::move(news));
     }
     EXPECT_THAT(heard, ElementsAre("inactive 1", "master 2", "left 1"));
 }
 
 }  // namespace
+
+}  // namespace backend

@@ -9,6 +9,8 @@
 #include "support/store_kind.h"
 #include "support/test_database.h"
 
+namespace backend {
+
 namespace {
 
 constexpr int kLongestLifeMs = 400;  // of the server after the game is back, before the next kill
@@ -56,3 +58,5 @@ TEST_P(ServerKills, EveryAcknowledgedFrameIsThereWholeAndTheGameComesBackByItsel
 }
 
 }  // namespace
+
+}  // namespace backend

@@ -25,6 +25,8 @@
 #include "wire/secrets.h"
 #include "wire/tls/certificate.h"
 
+namespace backend {
+
 namespace {
 
 using BackendLink::Trouble;
@@ -310,3 +312,5 @@ TEST(Server, ThePilotReachesIt) {
 }
 
 }  // namespace
+
+}  // namespace backend

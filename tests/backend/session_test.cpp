@@ -14,6 +14,8 @@
 #include "wire/data_json.h"
 #include "wire/secrets.h"
 
+namespace backend {
+
 namespace {
 
 using testing::ElementsAre;
@@ -235,3 +237,5 @@ TEST(BackendConfig, AFaultNamesTheFileAndTheCause) {
 }
 
 }  // namespace
+
+}  // namespace backend

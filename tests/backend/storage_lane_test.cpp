@@ -14,6 +14,8 @@
 #include "wire/codec.h"
 #include "wire/secrets.h"
 
+namespace backend {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -269,3 +271,5 @@ TEST_F(StorageLaneTest, WhenNoTransactionBeginsEveryWaitingJobFailsAndTheNextBat
 }
 
 }  // namespace
+
+}  // namespace backend

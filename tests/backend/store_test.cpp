@@ -13,6 +13,8 @@
 #include "support/test_database.h"
 #include "wire/data_json.h"
 
+namespace backend {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -253,3 +255,5 @@ TEST_P(PostgresStoreTest, HearsWhatOthersSaveOnceItIsCommittedAndListensAgainAft
 }
 
 }  // namespace
+
+}  // namespace backend

@@ -25,8 +25,9 @@ constexpr Vec2 kBesideMyBase{0, -3.0f};
 // The names of the analytics events that the backend keeps, in order.
 std::vector<std::string> StoredEvents(const SharedBackend& backend) {
     std::vector<std::string> events;
-    SqliteFile(backend.folder.Path() / kSqliteFileName)
-        .Run("SELECT name FROM events ORDER BY rowid", {}, [&](SqliteFile::Row row) { events.push_back(row.Text(0)); });
+    backend::SqliteFile(backend.folder.Path() / backend::kSqliteFileName)
+        .Run("SELECT name FROM events ORDER BY rowid", {},
+             [&](backend::SqliteFile::Row row) { events.push_back(row.Text(0)); });
     return events;
 }
 

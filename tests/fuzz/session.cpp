@@ -50,7 +50,7 @@ void FillIn(wire::Request& request, const std::vector<wire::Reply>& replies) {
         commit->userId = last.player.userId;
 }
 
-BackendConfig Config() {
+backend::BackendConfig Config() {
     return {.version = "1",
             .boards = {"Board"},
             .computerNames = {"Robot"},
@@ -75,11 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t privileges = input.Byte();
     const TemporaryFolder folder;
     std::int64_t now = kStart;
-    Backend backend{.config = Config(), .store = OpenSqliteStore(folder.Path()), .now = [&now] { return now; }};
+    backend::Backend backend{
+        .config = Config(), .store = backend::OpenSqliteStore(folder.Path()), .now = [&now] { return now; }};
     Recorder peer;
-    Session session(backend, peer,
-                    {.signInAsAnyone = (privileges & 1) != 0,
-                     .firstProfile = (privileges & 2) != 0 ? ParseJson(R"({"level": 1})") : DataNode()});
+    backend::Session session(backend, peer,
+                             {.signInAsAnyone = (privileges & 1) != 0,
+                              .firstProfile = (privileges & 2) != 0 ? ParseJson(R"({"level": 1})") : DataNode()});
     std::set<std::int64_t> asked;
     while (!input.AtEnd() && !peer.closed) {
         std::string message(input.Take(input.Unsigned(2)));

@@ -6,6 +6,7 @@
 
 #include "battle/wardens/spawn_master.h"
 #include "support/scripted_player.h"
+#include "support/seeds.h"
 #include "support/sign_in.h"
 
 // Whole online battles of two scripted players on one built-in backend, over many seeds: each mode, each link slowed
@@ -18,24 +19,6 @@ constexpr double kLongestBattle = 720;
 constexpr double kSettle = 0.6;  // more than a message's way there and back at the longest delay
 constexpr double kCheckEvery = 10;
 constexpr double kStepSeconds = 0.25;
-
-// The sanitizers make a battle some twenty times slower. VERDANQUILL_ONLINE_SEEDS asks for another number of seeds.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultSeeds = 1;
-#else
-constexpr int kDefaultSeeds = 3;
-#endif
-
-int Seeds() {
-    const char* asked = std::getenv("VERDANQUILL_ONLINE_SEEDS");
-    return asked ? std::max(std::atoi(asked), 1) : kDefaultSeeds;
-}
-
-// VERDANQUILL_ONLINE_FIRST_SEED plays again from the seed that a failure names.
-int FirstSeed() {
-    const char* asked = std::getenv("VERDANQUILL_ONLINE_FIRST_SEED");
-    return asked ? std::max(std::atoi(asked), 1) : 1;
-}
 
 // A veteran's decks, which differ from player to player: the starter cards with the two other trees and two of the
 // other wardens, grown in the nest.
@@ -266,9 +249,9 @@ private:
 };
 
 TEST(OnlineSimulation, BothBoardsAgreeAndEachBattleHasOneWinner) {
-    const int seeds = Seeds();
+    const SeedRange seeds = AskedSeeds("VERDANQUILL_ONLINE_", 3, 1);
     int ended = 0, winners = 0, checks = 0, disagreements = 0;
-    for (int seed = FirstSeed(); seed < FirstSeed() + seeds; ++seed) {
+    for (int seed = seeds.first; seed < seeds.end(); ++seed) {
         SCOPED_TRACE(Text("seed ", seed));
         const Outcome outcome = OnlineBattle(seed).Play();
         ended += outcome.ended;
@@ -279,7 +262,7 @@ TEST(OnlineSimulation, BothBoardsAgreeAndEachBattleHasOneWinner) {
         EXPECT_TRUE(!outcome.ended || outcome.oneWinner);
         EXPECT_EQ(outcome.disagreements, 0);
     }
-    std::cout << seeds << " battles: " << ended << " ended, " << winners << " with one winner, " << disagreements
+    std::cout << seeds.count << " battles: " << ended << " ended, " << winners << " with one winner, " << disagreements
               << " of " << checks << " checks disagreed\n";
 }
 

@@ -74,7 +74,7 @@ protected:
 
 // The news that the operator has configured, shown at the first lobby.
 std::string ConfigWithNews() {
-    auto config = nlohmann::json::parse(std::ifstream(InstalledAssets() / BackendConfig::kShippedAsset));
+    auto config = nlohmann::json::parse(std::ifstream(InstalledAssets() / backend::BackendConfig::kShippedAsset));
     config["news"] = {{"a", {{"title", "Spring fair"}, {"text", "The glade blooms with new seeds."}}}};
     return config.dump();
 }

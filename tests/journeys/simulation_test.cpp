@@ -16,6 +16,7 @@
 #include "support/battle.h"
 #include "support/guide.h"
 #include "support/scripted_player.h"
+#include "support/seeds.h"
 #include "support/sign_in.h"
 #include "support/story_play.h"
 
@@ -25,19 +26,6 @@
 namespace {
 
 constexpr double kLongestBattle = 600;
-
-// The sanitizers make a battle some twenty times slower. VERDANQUILL_SEEDS asks for another number, to weigh a change
-// of the balance.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultSeeds = 3;
-#else
-constexpr int kDefaultSeeds = 20;
-#endif
-
-int Seeds() {
-    const char* asked = std::getenv("VERDANQUILL_SEEDS");
-    return asked ? std::max(std::atoi(asked), 1) : kDefaultSeeds;
-}
 
 // A game at the start of the battle, played with that seed. Shared, so that a battle is destroyed as what it is.
 using Scene = std::function<std::shared_ptr<Game>(std::uint64_t seed)>;
@@ -209,11 +197,11 @@ class Simulation : public testing::TestWithParam<Level> {};
 
 TEST_P(Simulation, WinsAsOftenAsItShouldInATypicalTime) {
     const Level& level = GetParam();
-    const int seeds = Seeds();
+    const SeedRange seeds = AskedSeeds("VERDANQUILL_", 20, 3);
     int wins = 0;
     std::vector<double> durations;
     std::vector<int> livesLeft;  // after the wins
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = seeds.first; seed < seeds.end(); ++seed) {
         const std::shared_ptr<Game> game = level.scene(seed);
         ScriptedPlayer player(*game, seed, level.knobs);
         while (!player.Ended() && Board(*game).time < kLongestBattle) {
@@ -236,8 +224,8 @@ TEST_P(Simulation, WinsAsOftenAsItShouldInATypicalTime) {
               << Clock(durations.back()) << " (median " << Clock(median) << ")";
     if (!livesLeft.empty()) std::cout << ", " << livesLeft.front() << " to " << livesLeft.back() << " lives left";
     std::cout << '\n';
-    EXPECT_GE(wins, std::ceil(level.expected.fewestWins * seeds - 1e-3f));
-    EXPECT_LE(wins, std::floor(level.expected.mostWins * seeds + 1e-3f));
+    EXPECT_GE(wins, std::ceil(level.expected.fewestWins * seeds.count - 1e-3f));
+    EXPECT_LE(wins, std::floor(level.expected.mostWins * seeds.count + 1e-3f));
     EXPECT_GE(median, level.expected.shortest);
     EXPECT_LE(median, level.expected.longest);
 }

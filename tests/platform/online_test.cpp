@@ -191,7 +191,7 @@ TEST(Online, AchievementsScoresAndEventsAreKept) {
     EXPECT_THAT(scores.front(), testing::FieldsAre(1, "Rival21", 121, false));
     EXPECT_THAT(scores.back(), testing::FieldsAre(22, "Tester", 9, true));
     std::string events;
-    SqliteFile(shared.folder.Path() / kSqliteFileName)
+    backend::SqliteFile(shared.folder.Path() / backend::kSqliteFileName)
         .Run("SELECT name || (parameters ->> 'quantity') FROM events", {}, [&](auto row) { events += row.Text(0); });
     EXPECT_EQ(events, "bought3");
 }
@@ -212,7 +212,7 @@ TEST(Online, InRealTimeFramesGoOnWhileTheBuiltInBackendWaitsForItsFile) {
     const auto signIn = Auth::SignInAs("forced");
     ASSERT_TRUE(game.RunUntil([&] { return signIn.Done(); }, 20));
     const auto write = Database::Write({"users", "forced", "n"}, Number(1));
-    SqliteFile(game.engine.Options().dataDir / kSqliteFileName).Transact([&] { game.Frames(5); });
+    backend::SqliteFile(game.engine.Options().dataDir / backend::kSqliteFileName).Transact([&] { game.Frames(5); });
     EXPECT_FALSE(write.Done());
     EXPECT_EQ(CurrentTrouble(), Trouble::none);
     EXPECT_EQ(game.Db("n"), Number(1));
@@ -257,7 +257,8 @@ TEST(Online, DamagedFilesAreReportedAndLeftAlone) {
     const TemporaryFolder folder;
     const GameOptions options{.dataDir = folder.Path()};
     Client(options).SignIn();
-    const fs::path database = folder.Path() / kSqliteFileName, identity = folder.Path() / "servers/built-in/identity";
+    const fs::path database = folder.Path() / backend::kSqliteFileName,
+                   identity = folder.Path() / "servers/built-in/identity";
     const std::string sound = FileContent(database);
     const std::pair<fs::path, std::string> damages[] = {
         {identity, "abc"},
@@ -287,7 +288,7 @@ TEST(Online, ADamagedProfileIsAnErrorAndNotAnEmptyOne) {
     const SharedBackend shared;
     Client game({.profile = R"({"n": 1})", .backend = &shared});
     game.SignIn();
-    SqliteFile file(shared.folder.Path() / kSqliteFileName);
+    backend::SqliteFile file(shared.folder.Path() / backend::kSqliteFileName);
     file.Run("UPDATE documents SET json = '{\"n'");
     EXPECT_THAT(game.Await(Database::Read(game.Own("n"))).Error(), HasSubstr("damaged"));
     const auto write = Database::Write(game.Own("m"), Number(2));

@@ -6,6 +6,7 @@
 #include "platform/text_format.h"
 #include "profile/account/authentificate.h"
 #include "profile/player_loader.h"
+#include "services/leaderboards/leaderboard_panel.h"
 #include "support/sign_in.h"
 #include "wire/data_json.h"
 

@@ -15,9 +15,9 @@ using namespace Vorlanth::Analytics;
 // As an operator would query them, with the game's version as "V".
 std::vector<std::string> StoredEvents(const SharedBackend& backend) {
     std::vector<std::string> events;
-    SqliteFile(backend.folder.Path() / kSqliteFileName)
+    backend::SqliteFile(backend.folder.Path() / backend::kSqliteFileName)
         .Run("SELECT name || ' ' || replace(parameters, ?, 'V') FROM events ORDER BY rowid", {Device::AppVersion()},
-             [&](SqliteFile::Row row) { events.push_back(row.Text(0)); });
+             [&](backend::SqliteFile::Row row) { events.push_back(row.Text(0)); });
     return events;
 }
 

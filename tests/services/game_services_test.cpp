@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "services/platform_achievement.h"
 #include "support/sign_in.h"
 
 namespace {

@@ -30,7 +30,7 @@ std::string Board(Driver& game, LeaderboardName board) {
 
 // The shipped configuration, but with computer profiles named "R00" onward.
 std::string WithComputers(int count) {
-    std::ifstream shipped(InstalledAssets() / BackendConfig::kShippedAsset);
+    std::ifstream shipped(InstalledAssets() / backend::BackendConfig::kShippedAsset);
     auto config = nlohmann::json::parse(shipped);
     config["computerNames"] = nlohmann::json::array();
     for (int index = 0; index < count; ++index) config["computerNames"].push_back(Text(index < 10 ? "R0" : "R", index));
@@ -139,7 +139,7 @@ TEST(Leaderboard, EachTenVictoriesEarnTheNextIcon) {
 
 TEST(Leaderboard, EveryComputerProfileMayHaveItsRows) {
     Game game;
-    const auto config = BackendConfig::Load(InstalledAssets() / BackendConfig::kShippedAsset);
+    const auto config = backend::BackendConfig::Load(InstalledAssets() / backend::BackendConfig::kShippedAsset);
     for (const auto* profiles : {&BotProfiles::Get().full, &BotProfiles::Get().half}) {
         for (const BotPlayer& profile : *profiles) EXPECT_TRUE(config.computerNames.contains(profile.botName));
     }

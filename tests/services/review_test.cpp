@@ -115,7 +115,7 @@ bool NewsShows(Game& game) {
 
 // The news that the operator has configured.
 std::string ConfigWithNews() {
-    auto config = nlohmann::json::parse(std::ifstream(InstalledAssets() / BackendConfig::kShippedAsset));
+    auto config = nlohmann::json::parse(std::ifstream(InstalledAssets() / backend::BackendConfig::kShippedAsset));
     config["news"] = {{"a", {{"title", "Spring fair"}, {"text", "The glade blooms."}}},
                       {"b", {{"title", "New warden"}, {"text", "A tiger prowls."}}}};
     return config.dump();

@@ -2,24 +2,15 @@
 
 #include "battle/grid/grid_vorl.h"
 #include "battle/layers.h"
-#include "scenes/balance/bot_profiles.h"
+#include "scenes/battle/pieces/computer_side.h"
 
 BotSide AddBotSide(bool lasting) {
-    GameObject& object = GameObject::Create("BotChatNoir");
-    BotSide side{object.Add<BotChatNoir>(),  object.Add<BotSparthen>(), object.Add<BotBuild>(),
-                 object.Add<BotPollution>(), object.Add<BotSpawn>(),    object.Add<BotUpgrader>()};
-    BotChatNoir& controller = *side.controller;
+    auto& controller = GameObject::Create("BotChatNoir").Add<BotChatNoir>();
     controller.aIsolo = !lasting;
     controller.botPlaying = true;
-    controller.botSparthen = side.wallet;
-    controller.botBuild = side.builder;
-    controller.botPollution = side.gauge;
-    controller.botSpawn = side.planner;
-    controller.botUpgrader = side.upgrader;
-    DressBotBuild(*side.builder);
-    side.builder->botSparthen = side.planner->botSparthen = side.upgrader->botSparthen = side.wallet;
-    side.planner->botBuild = side.upgrader->botBuider = side.builder;
-    return side;
+    AddComputerBehaviours(controller);
+    return {controller,          controller.botSparthen, controller.botBuild, controller.botPollution,
+            controller.botSpawn, controller.botUpgrader};
 }
 
 BotChatNoir& AddBotSide(BotLvl level, float sparthen) {

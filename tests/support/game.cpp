@@ -32,10 +32,10 @@ EngineOptions Described(const GameOptions& game, const std::filesystem::path& as
 }  // namespace
 
 SharedBackend::SharedBackend(const std::string& config) {
-    const auto file = config.empty() ? InstalledAssets() / BackendConfig::kShippedAsset
+    const auto file = config.empty() ? InstalledAssets() / backend::BackendConfig::kShippedAsset
                                      : Written(folder.Path() / "backend.json", config);
-    backend =
-        std::make_shared<BuiltInBackend>(folder.Path(), BackendConfig::Load(file), BuiltInBackend::Pace::virtualTime);
+    backend = std::make_shared<backend::BuiltInBackend>(folder.Path(), backend::BackendConfig::Load(file),
+                                                        backend::BuiltInBackend::Pace::virtualTime);
 }
 
 Game::Game(const GameOptions& options) : Driver(Described(options, Path())) {}

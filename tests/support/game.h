@@ -5,7 +5,9 @@
 #include "pilot/driver.h"
 #include "platform/scene.h"
 
+namespace backend {
 class BuiltInBackend;
+}
 
 // One built-in backend for several games, at once or one after another. It outlives them.
 struct SharedBackend {
@@ -13,7 +15,7 @@ struct SharedBackend {
     explicit SharedBackend(const std::string& config = "");
 
     TemporaryFolder folder;
-    std::shared_ptr<BuiltInBackend> backend;
+    std::shared_ptr<backend::BuiltInBackend> backend;
 };
 
 struct GameOptions {

@@ -69,7 +69,7 @@ std::string Describe(const wire::RoomNews& news) {
     return out.str();
 }
 
-RoomGuest::RoomGuest(BuiltInBackend& backend, const std::string& userId, bool enter)
+RoomGuest::RoomGuest(backend::BuiltInBackend& backend, const std::string& userId, bool enter)
     : backend_(backend), pipe_(backend.Accept({.signInAsAnyone = true})) {
     if (userId.empty()) return;
     Ask(wire::SignInAs{userId});

@@ -12,7 +12,7 @@
 class RoomGuest {
 public:
     // Enters the room service unless told not to. With no user id it does not even sign in.
-    RoomGuest(BuiltInBackend& backend, const std::string& userId, bool enter = true);
+    RoomGuest(backend::BuiltInBackend& backend, const std::string& userId, bool enter = true);
     RoomGuest(const RoomGuest&) = delete;
     RoomGuest& operator=(const RoomGuest&) = delete;
     ~RoomGuest() { Cut(); }
@@ -34,7 +34,7 @@ public:
 private:
     void Take();
 
-    BuiltInBackend& backend_;
+    backend::BuiltInBackend& backend_;
     std::shared_ptr<wire::Pipe> pipe_;
     std::int64_t requests_ = 0;
     std::int64_t stream_ = 0;

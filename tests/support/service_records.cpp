@@ -5,8 +5,8 @@
 #include "platform/game_services.h"
 
 StoredEvents::StoredEvents(const SharedBackend& backend) {
-    SqliteFile(backend.folder.Path() / kSqliteFileName)
-        .Run("SELECT name, parameters FROM events", {}, [&](SqliteFile::Row row) {
+    backend::SqliteFile(backend.folder.Path() / backend::kSqliteFileName)
+        .Run("SELECT name, parameters FROM events", {}, [&](backend::SqliteFile::Row row) {
             ++named[row.Text(0)];
             ++withParameters[row.Text(0) + " " + row.Text(1)];
         });

@@ -44,7 +44,7 @@ TestDatabase::~TestDatabase() {
         try {
             server_.RunScript("DROP DATABASE " + name_ + " WITH (FORCE)");
             return;
-        } catch (const StoreError&) {
+        } catch (const backend::StoreError&) {
         }
     }
 }

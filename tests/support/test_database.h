@@ -32,7 +32,7 @@ private:
     // Why there is no server to use, or nothing.
     static std::string Missing();
 
-    PostgresConnection server_;  // to the database that the variable names
+    backend::PostgresConnection server_;  // to the database that the variable names
     std::string name_;
     std::string address_;
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace backend {
+
 // So many requests a second on average, and a burst of so many at once: each request spends one, and the budget
 // fills again with time up to the burst.
 class RateBudget {
@@ -25,3 +27,5 @@ private:
     double left_;
     std::optional<std::int64_t> lastMs_;
 };
+
+}  // namespace backend

@@ -4,6 +4,8 @@
 
 #include "backend/rooms/room_rules.h"
 
+namespace backend {
+
 namespace {
 
 using room_rules::Refused;
@@ -232,3 +234,5 @@ void Room::SetOpen(std::int64_t actor, bool open) {
     settings_.open = open;
     Tell(wire::RoomChanged{open, scene_}, actor);
 }
+
+}  // namespace backend

@@ -6,6 +6,8 @@
 #include "backend/rooms/room_cache.h"
 #include "wire/messages.h"
 
+namespace backend {
+
 // One room of the room service: its seats, its master client, its scene and its cache, and what its players say to
 // each other. Links are the service's numbers for the connections in the room.
 class Room {
@@ -73,3 +75,5 @@ private:
     RoomCache cache_;
     std::optional<std::int64_t> emptyDue_;
 };
+
+}  // namespace backend

@@ -4,6 +4,8 @@
 
 #include "backend/rooms/room_rules.h"
 
+namespace backend {
+
 namespace {
 
 std::int64_t SenderOf(const RoomCache::Item& item) {
@@ -59,3 +61,5 @@ std::optional<std::int64_t> RoomCache::OwnerOf(std::int64_t viewId) const {
     if (found == owners_.end()) return std::nullopt;
     return found->second;
 }
+
+}  // namespace backend

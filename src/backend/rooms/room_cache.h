@@ -7,6 +7,8 @@
 
 #include "wire/room_messages.h"
 
+namespace backend {
+
 // What a room keeps for whoever joins or rejoins later: cached events, buffered calls and the objects made over the
 // network, in the order they were made.
 class RoomCache {
@@ -31,3 +33,5 @@ private:
     std::deque<Item> items_;
     std::map<std::int64_t, std::int64_t> owners_;  // by view id
 };
+
+}  // namespace backend

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace backend {
+
 namespace room_rules {
 
 namespace {
@@ -90,3 +92,5 @@ std::string ObjectionToNumber(double number, const char* what) {
 }
 
 }  // namespace room_rules
+
+}  // namespace backend

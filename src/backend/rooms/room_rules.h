@@ -5,6 +5,8 @@
 #include "wire/bounds.h"
 #include "wire/messages.h"
 
+namespace backend {
+
 // What the room service accepts. Each check gives the reason for a refusal, or nothing.
 namespace room_rules {
 
@@ -29,3 +31,5 @@ std::string ObjectionToValues(const wire::Values& values);
 std::string ObjectionToNumber(double number, const char* what);
 
 }  // namespace room_rules
+
+}  // namespace backend

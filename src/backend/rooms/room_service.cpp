@@ -4,6 +4,8 @@
 
 #include "backend/rooms/room_rules.h"
 
+namespace backend {
+
 using namespace room_rules;
 
 namespace {
@@ -247,3 +249,5 @@ wire::Answer RoomService::Handle(Link link, const wire::DestroyObject& destroy) 
 wire::Answer RoomService::Handle(Link link, const wire::LoadRoomScene& load) {
     return InRoom(link, [&](Room& room, std::int64_t actor) { return room.LoadScene(actor, load); });
 }
+
+}  // namespace backend

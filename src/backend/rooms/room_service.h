@@ -9,6 +9,8 @@
 #include "backend/rooms/room_rules.h"
 #include "wire/messages.h"
 
+namespace backend {
+
 // The room service of one backend: the links that have entered it, its lobby and its rooms. The rooms live in this
 // process's memory alone, so that the backend is the players' region.
 class RoomService {
@@ -89,3 +91,5 @@ private:
     std::optional<std::int64_t> due_;
     bool listChanged_ = false;
 };
+
+}  // namespace backend

@@ -13,6 +13,8 @@
 #include "wire/bounds.h"
 #include "wire/tls/certificate.h"
 
+namespace backend {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -126,3 +128,5 @@ int RunServer(int argc, char** argv) {
         return dynamic_cast<const CLI::Error*>(&error) ? kUsageStatus : EXIT_FAILURE;
     }
 }
+
+}  // namespace backend

@@ -1,112 +1,27 @@
 #include "backend/server/tls_server.h"
 
 #include <algorithm>
-#include <asio/executor_work_guard.hpp>
-#include <asio/io_context.hpp>
-#include <asio/post.hpp>
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 #include <atomic>
-#include <optional>
 #include <thread>
 
-#include "backend/session.h"
+#include "backend/server/io_threads.h"
+#include "backend/server/session_link.h"
 #include "wire/codec.h"
 #include "wire/tls/certificate.h"
 #include "wire/tls/tls_channel.h"
+
+namespace backend {
 
 namespace {
 
 using asio::ip::tcp;
 using namespace std::chrono_literals;
 
-class ServerChannel;
-class SessionLink;
-
-// What one thread hands another, once a turn: the first item of a turn asks its own thread to send the whole batch
-// when its running handlers end, so that a busy thread hands over and wakes the other once for many.
-template <class Item>
-class Handover {
-public:
-    Handover(asio::any_io_executor from, asio::any_io_executor to) : from_(std::move(from)), to_(std::move(to)) {}
-    Handover(const Handover&) = delete;
-    Handover& operator=(const Handover&) = delete;
-
-    // On the thread of `from` alone.
-    void Give(Item item) {
-        batch_.push_back(std::move(item));
-        if (batch_.size() > 1) return;
-        asio::post(from_, [this] {
-            asio::post(to_, [batch = std::exchange(batch_, {})]() mutable {
-                for (Item& item : batch) item.Deliver();
-            });
-        });
-    }
-
-private:
-    const asio::any_io_executor from_, to_;
-    std::vector<Item> batch_;
-};
-
-// What the relay thread tells a connection, and what a connection gives its session there.
-struct ToChannel {
-    enum class What { send, close, signedIn };
-    std::weak_ptr<ServerChannel> channel;
-    What what;
-    std::string message;
-    void Deliver();
-};
-struct ToSession {
-    std::shared_ptr<SessionLink> link;
-    std::optional<std::string> message;  // none for one too large to read
-    void Deliver();
-};
-
-// A thread that carries connections' sockets and TLS, so that the relay thread, which holds the sessions and the rooms,
-// only reads and writes messages. Each connection stays on the thread it is given.
-struct IoThread {
-    explicit IoThread(const asio::any_io_executor& relay)
-        : toChannels(relay, io.get_executor()), toRelay(io.get_executor(), relay) {}
-    ~IoThread() {
-        io.stop();
-        thread.join();
-    }
-
-    asio::io_context io{1};
-    asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
-    // Once the relay thread has stopped: the sessions that end after it tell the connections nothing more.
-    const std::shared_ptr<bool> ended = std::make_shared<bool>(false);
-    Handover<ToChannel> toChannels;  // from the relay thread
-    Handover<ToSession> toRelay;     // from this one
-    std::thread thread{[this] { io.run(); }};
-};
-
-// A connection's session, on the relay thread, and its way to the connection on the connection's thread.
-class SessionLink : public wire::Peer {
-public:
-    SessionLink(Backend& backend, std::weak_ptr<ServerChannel> channel, IoThread& thread)
-        : channel_(std::move(channel)), thread_(thread), ended_(thread.ended), session(backend, *this) {}
-
-    void Send(std::string message) override;
-    void Close() override;
-    // A whole message, or none when it was too large to read.
-    void Receive(const std::optional<std::string>& message);
-
-private:
-    void Tell(ToChannel::What what, std::string message = {}) {
-        if (!*ended_) thread_.toChannels.Give({channel_, what, std::move(message)});
-    }
-
-    const std::weak_ptr<ServerChannel> channel_;
-    IoThread& thread_;
-    const std::shared_ptr<const bool> ended_;  // the thread's
-    bool signedIn_ = false;                    // as the connection was told
-
-public:
-    Session session;
-};
-
 using Waiting = std::shared_ptr<std::atomic<std::size_t>>;  // the connections that have not signed in
+
+}  // namespace
 
 // One game's connection, on an IoThread. It ends when the handshake or the next whole message takes too long, when it
 // has not signed in in time, and when it leaves too much unread. Its session lives on the relay thread.
@@ -197,21 +112,6 @@ private:
     bool backlogged_ = false;
 };
 
-void SessionLink::Send(std::string message) {
-    Tell(ToChannel::What::send, std::move(message));
-}
-
-void SessionLink::Close() {
-    Tell(ToChannel::What::close);
-}
-
-void SessionLink::Receive(const std::optional<std::string>& message) {
-    message ? session.Receive(*message) : session.RefuseUnread("the message is too large");
-    if (signedIn_ || !session.SignedIn()) return;
-    signedIn_ = true;
-    Tell(ToChannel::What::signedIn);
-}
-
 void ToChannel::Deliver() {
     const auto open = channel.lock();
     if (!open) return;
@@ -222,25 +122,7 @@ void ToChannel::Deliver() {
     }
 }
 
-void ToSession::Deliver() {
-    link->Receive(message);
-}
-
-// The IoThreads, each given a connection in turn.
-class IoThreads {
-public:
-    IoThreads(unsigned count, const asio::any_io_executor& relay) {
-        for (unsigned made = 0; made < count; ++made) threads_.push_back(std::make_unique<IoThread>(relay));
-    }
-    IoThread& Next() { return *threads_[next_++ % threads_.size()]; }
-    void End() {
-        for (const auto& thread : threads_) *thread->ended = true;
-    }
-
-private:
-    std::vector<std::unique_ptr<IoThread>> threads_;
-    std::size_t next_ = 0;
-};
+namespace {
 
 class Doorway {
 public:
@@ -360,3 +242,5 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
     backend.store->Watch(nullptr);
     backend.lane = MakeInlineLane();
 }
+
+}  // namespace backend

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <regex>
 
+namespace backend {
+
 namespace {
 
 // The types that the parameters bind to, in the order of their alternatives: bigint, double precision, text.
@@ -222,3 +224,5 @@ std::vector<PostgresConnection::Notice> PostgresConnection::TakeNotices() {
     }
     return notices;
 }
+
+}  // namespace backend

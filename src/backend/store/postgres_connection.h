@@ -8,6 +8,8 @@
 struct pg_conn;
 struct pg_result;
 
+namespace backend {
+
 // A connection to a PostgreSQL database, with its prepared statements. Its transactions nest, an inner one being a
 // savepoint, and the outermost ones of every connection to the database take turns. A lost connection is made again by
 // the next call outside a transaction. Messages never hold the password.
@@ -51,3 +53,5 @@ private:
     int depth_ = 0;                                  // of transactions
     std::atomic<int> process_ = 0;
 };
+
+}  // namespace backend

@@ -2,6 +2,8 @@
 
 #include "backend/store/postgres_watcher.h"
 
+namespace backend {
+
 namespace {
 
 constexpr auto kVersionTable = "verdanquill_schema";
@@ -87,3 +89,5 @@ std::unique_ptr<Store> OpenPostgresStore(const std::string& address) {
         throw StoreError(std::string("cannot use the PostgreSQL database: ") + error.what());
     }
 }
+
+}  // namespace backend

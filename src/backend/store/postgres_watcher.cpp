@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace backend {
+
 namespace {
 
 constexpr int kRetryMilliseconds = 1000;
@@ -71,3 +73,5 @@ void PostgresWatcher::Deliver(const std::vector<PostgresConnection::Notice>& not
     }
     if (!changed.empty()) onChange_(std::move(changed));
 }
+
+}  // namespace backend

@@ -4,6 +4,8 @@
 
 #include "backend/store/postgres_connection.h"
 
+namespace backend {
+
 // Where every save tells the other servers on the database which document it changed.
 inline constexpr auto kDocumentsChannel = "verdanquill_documents";
 
@@ -29,3 +31,5 @@ private:
     const int wake_;  // an eventfd
     std::jthread thread_;
 };
+
+}  // namespace backend

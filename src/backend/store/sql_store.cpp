@@ -2,6 +2,8 @@
 
 #include "wire/data_json.h"
 
+namespace backend {
+
 namespace {
 
 using Row = SqlDatabase::Row;
@@ -108,3 +110,5 @@ void SqlStore::AddEvent(const std::string& userId, const std::string& name, cons
                         std::int64_t now) {
     database_->Run("INSERT INTO events VALUES(?, ?, ?, ?)", {now, userId, name, ToJson(parameters)});
 }
+
+}  // namespace backend

@@ -5,6 +5,8 @@
 
 #include "backend/store/store.h"
 
+namespace backend {
+
 // A SQL database as the store speaks to it: `?` and `?N` stand for the parameters. Failures throw `StoreError`.
 class SqlDatabase {
 public:
@@ -62,3 +64,5 @@ protected:
 private:
     std::unique_ptr<SqlDatabase> database_;
 };
+
+}  // namespace backend

@@ -4,6 +4,8 @@
 
 #include "backend/store/store.h"
 
+namespace backend {
+
 namespace {
 
 // An operator's query may hold the file for a moment.
@@ -80,3 +82,5 @@ void SqliteFile::Transact(const std::function<void()>& work) {
         throw;
     }
 }
+
+}  // namespace backend

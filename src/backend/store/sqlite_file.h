@@ -10,6 +10,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace backend {
+
 // An open SQLite database and its prepared statements. Failures throw `StoreError`.
 class SqliteFile {
 public:
@@ -38,3 +40,5 @@ private:
     std::shared_ptr<sqlite3> database_;
     std::map<std::string, std::shared_ptr<sqlite3_stmt>> statements_;
 };
+
+}  // namespace backend

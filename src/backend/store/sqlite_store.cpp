@@ -5,6 +5,8 @@
 #include "backend/store/sql_store.h"
 #include "backend/store/sqlite_file.h"
 
+namespace backend {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -81,3 +83,5 @@ std::unique_ptr<Store> OpenSqliteStore(const fs::path& folder) {
         throw StoreError("cannot use " + file.string() + ": " + error.what());
     }
 }
+
+}  // namespace backend

@@ -5,6 +5,8 @@
 
 #include "wire/messages.h"
 
+namespace backend {
+
 class StoreError : public std::runtime_error {
     using runtime_error::runtime_error;
 };
@@ -45,3 +47,5 @@ public:
     // changed, as paths of two keys. An empty function stops it, and so does the store's end.
     virtual void Watch(std::function<void(std::vector<DataPath>)> /*onForeignChange*/) {}
 };
+
+}  // namespace backend

@@ -13,6 +13,7 @@
 #include "progression/rewards/currency.h"
 #include "services/game_services.h"
 #include "services/leaderboards/leaderboard_name.h"
+#include "services/platform_achievement.h"
 #include "services/war_achievement.h"
 
 namespace {

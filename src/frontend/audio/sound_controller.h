@@ -7,7 +7,6 @@ class SoundController : public Component {
 public:
     // 1 is full volume, 0 is silence.
     void ChangeSoundVolume(float sliderValue);
-    float CurrentLvlSound() const { return currentLvlSound; }
 
 private:
     void Start() override;

@@ -1,6 +1,6 @@
 #include "frontend/flow/loading_script.h"
 
-#include "frontend/flow/loading_panel.h"
+#include "frontend/flow/held_load.h"
 
 void loadingScript::Start() {
     buttonToContinueGO->Get<Button>()->onClick.Subscribe(this, &loadingScript::LoadTheScene);

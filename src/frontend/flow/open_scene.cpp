@@ -1,6 +1,6 @@
 #include "frontend/flow/open_scene.h"
 
-#include "frontend/flow/loading_panel.h"
+#include "frontend/flow/held_load.h"
 #include "frontend/flow/scene_index.h"
 #include "frontend/text/text_localiser_ui.h"
 #include "multiplayer/multiplayer_settings.h"

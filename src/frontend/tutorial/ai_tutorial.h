@@ -3,7 +3,8 @@
 #include "frontend/audio/master_source.h"
 #include "frontend/tutorial/lvl1.h"
 
-// Steps kept for a guide of the computer's side, which none plays: it only readies its hint on a source of its own.
+// Steps kept for a guide of the computer's side, which no scene of the game makes and none plays: it only readies its
+// hint on a source of its own.
 class AITutorial : public Component {
 public:
     using ScenarioManager = ScenarioManagement;

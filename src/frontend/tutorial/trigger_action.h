@@ -107,7 +107,6 @@ private:
     void Body();
     void Done() { actionIsLaunched = true; }
     void Report(const char* phase) const;
-    void ResetLevel();
     void Waves();
     // Waits until `condition` holds, then marks the action done and runs `completion`.
     Routine WaitFor(std::function<bool()> condition, std::function<void()> completion);

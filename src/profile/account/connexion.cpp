@@ -1,6 +1,6 @@
 #include "profile/account/connexion.h"
 
-#include "frontend/flow/loading_panel.h"
+#include "frontend/flow/held_load.h"
 #include "frontend/text/text_localiser_ui.h"
 #include "frontend/tutorial/tutorial_manager.h"
 #include "multiplayer/multiplayer_settings.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/audio.h"
-#include "platform/ui.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "profile/cards/ennemy_data.h"
 #include "profile/cards/item_data.h"
 

@@ -2,7 +2,9 @@
 
 #include "platform/audio.h"
 #include "platform/graphics/particle_system.h"
-#include "platform/ui.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 // The full-screen panel that presents a card unlocked by its first growth: the screen darkens, the title slides in,
 // the card grows while it turns three times, then its highlight opens with a burst. A click closes it.

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/event.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 class AdSystem;
 

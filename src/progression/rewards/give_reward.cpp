@@ -200,26 +200,38 @@ void GiveReward::EL_GiveMoreBattleReward(const std::string& adRef_i) {
     StartRoutine(Distribute(soulInit, total));
 }
 
-void GiveReward::ReinitRewards() {
-    for (const Ref<Image>& picture : {imgItemXposure, imgItem}) {
+void ResetChestLook(const ChestLook& look) {
+    for (const Ref<Image>& picture : {look.imgItemXposure, look.imgItem}) {
         picture->sprite = {};
         picture->color = kClear;
         Show(picture, true);
     }
-    Show(txtBackground, false);
-    RewardPanel->SetActive(false);
+    Show(look.txtBackground, false);
+    look.itemQtyTxt->text.clear();
+    Show(look.playrQtyTxt, true);
+    Show(look.coffinSKeleton, true);
+    Show(look.continueButton, false);
+    Show(look.supplementReward, false);
+    Show(look.panel, false);
+}
+
+void GiveReward::ReinitRewards() {
     rewardGiven = PaidBefore();
     rewardIndex = 0;
-    Show(itemQtyTxt, true);
-    itemQtyTxt->text.clear();
-    Show(playrQtyTxt, true);
-    Show(coffinSKeleton, true);
     if (supplementReward) {
         if (MenuNav* navigation = supplementReward->Find<MenuNav>()) navigation->OpenPanel();
     }
-    Show(continueButton, false);
+    ResetChestLook({.panel = RewardPanel,
+                    .playrQtyTxt = playrQtyTxt,
+                    .itemQtyTxt = itemQtyTxt,
+                    .coffinSKeleton = coffinSKeleton,
+                    .continueButton = continueButton,
+                    .supplementReward = supplementReward,
+                    .txtBackground = txtBackground,
+                    .imgItemXposure = imgItemXposure,
+                    .imgItem = imgItem});
+    Show(itemQtyTxt, true);
     ChestButton().interactable = true;
-    Show(supplementReward, false);
 }
 
 std::vector<RewardTypeList> GiveReward::Given() const {

@@ -22,6 +22,22 @@ constexpr auto MemberNames(RewardTypeList::ItemReward) {
     return NamesFrom(1, "soulQty", "seedQty", "waterQty");
 }
 
+// The parts of a chest that a reset puts back: the chest's own, or those a quest row holds of its chest.
+struct ChestLook {
+    Ref<GameObject> panel;
+    Ref<Label> playrQtyTxt;
+    Ref<Label> itemQtyTxt;
+    Ref<Skeleton> coffinSKeleton;
+    Ref<Button> continueButton;
+    Ref<GameObject> supplementReward;
+    Ref<Image> txtBackground;
+    Ref<Image> imgItemXposure;
+    Ref<Image> imgItem;
+};
+// Clears the gift's pictures and amount, shows the player's amount and the chest, and hides the gift's background, the
+// continue button, the supplementary reward and the panel.
+void ResetChestLook(const ChestLook& look);
+
 // The reward chest: a coffin that hands out its list one entry a tap, shows each gain and counts the player's total up.
 // The end of a story level, the daily gift, the quests and the lobby's battle-reward advertisement each have one.
 class GiveReward : public Component {

@@ -3,7 +3,7 @@
 #include "platform/ads.h"
 #include "platform/event.h"
 #include "platform/graphics.h"
-#include "platform/ui.h"
+#include "platform/ui/label.h"
 
 class PlayerDATA;
 

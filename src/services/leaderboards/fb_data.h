@@ -3,8 +3,8 @@
 #include "platform/database.h"
 #include "platform/ui.h"
 
-// A bench for the database, for a test scene to bind: it writes, reads and counts up a player's victories and
-// defeats, and shows what it finds or what went wrong.
+// A bench for the database, which no scene of the game makes: a test scene may bind it to write, read and count up a
+// player's victories and defeats, and it shows what it finds or what went wrong.
 class FBData : public Component {
 public:
     Ref<Label> dataTxt;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/ui/label.h"
 #include "profile/player_data.h"
 #include "services/leaderboards/leaderboard_name.h"
+#include "services/leaderboards/leaderboard_panel.h"
 
 // One row of a leaderboard in memory.
 struct Struc_Leaderboard {

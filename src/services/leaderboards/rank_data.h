@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "platform/ui.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 // One shown row of a leaderboard: its rank, the name, the counts and the icon that the victories earn.
 class RankData : public Component {

@@ -1,7 +1,5 @@
 #include "services/quests/achievement_listener.h"
 
-#include <type_traits>
-
 #include "frontend/text/text_localiser_ui.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -18,16 +16,6 @@ constexpr Color kPureGreen{0, 1, 0, 1};
 
 const std::string& PlayerId() {
     return Authentificate::authentificate->userUniqueID;
-}
-
-template <class T>
-void Show(const Ref<T>& shown, bool active) {
-    if (!shown) return;
-    if constexpr (std::is_same_v<T, GameObject>) {
-        shown->SetActive(active);
-    } else {
-        shown->gameObject().SetActive(active);
-    }
 }
 
 }  // namespace
@@ -114,20 +102,17 @@ void VorlanthAchievementListener::GetReward() {
 }
 
 void VorlanthAchievementListener::ReinitReward() {
-    for (const Ref<Image>& picture : {imgItemXposure, imgItem}) {
-        Show(picture, true);
-        picture->sprite = {};
-        picture->color = kClear;
-    }
-    Show(txtBackground, false);
     playrQtyTxt->text.clear();
-    Show(playrQtyTxt, true);
-    itemQtyTxt->text.clear();
-    Show(coffinSKeleton, true);
     coffinSKeleton->QueueEmpty(0);
-    Show(supplementReward, false);
-    Show(continueButton, false);
-    Show(giveRewardGO, false);
+    ResetChestLook({.panel = giveRewardGO,
+                    .playrQtyTxt = playrQtyTxt,
+                    .itemQtyTxt = itemQtyTxt,
+                    .coffinSKeleton = coffinSKeleton,
+                    .continueButton = continueButton,
+                    .supplementReward = supplementReward,
+                    .txtBackground = txtBackground,
+                    .imgItemXposure = imgItemXposure,
+                    .imgItem = imgItem});
 }
 
 void VorlanthAchievementListener::ShowUnlocked() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/skeleton.h"
-#include "platform/ui.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "services/quest_name.h"
 
 // What a quest row is set to show.

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "platform/ui.h"
+#include "platform/graphics/sprite.h"
+#include "platform/ui/button.h"
 
 // The lobby's rating prompt. It opens after `winConditions` victories; a rating of four stars or more turns it into the
 // invitation to rate the game on the store, which pays 700 souls once and keeps the prompt closed from then on.

@@ -2,7 +2,8 @@
 
 #include "platform/graphics.h"
 #include "platform/store.h"
-#include "platform/ui.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 class PlayerDATA;
 

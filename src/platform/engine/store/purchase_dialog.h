@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "platform/scene.h"
 #include "platform/store.h"
-#include "platform/ui.h"
 
 // The confirmation of one purchase, over every scene: what is bought, that no money is taken, and the buttons that buy
 // and cancel. It answers once, and then takes itself away.

@@ -1,7 +1,7 @@
 #include "scenes/battle/interface/wave_board.h"
 
 #include "frontend/text/system_info_txt.h"
-#include "scenes/balance/defence_waves.h"
+#include "scenes/balance/defence_wave_set.h"
 #include "scenes/widgets/basics.h"
 
 namespace {

@@ -19,10 +19,17 @@ BotChatNoir& AddComputer(const BattleSetup& setup, bool solo, BotLvl level) {
     controller.botBehaviourHalf = BotProfiles::Get().half;
     controller.lvl1Sprite = Sprite::Load("ranks/rank_1");
     controller.lvl2Sprite = Sprite::Load("ranks/rank_2");
+    AddComputerBehaviours(controller);
+    controller.botSparthen->startSparthen = setup.startSparthen;
+    controller.botSparthen->cooldown = setup.incomeSeconds;
+    return controller;
+}
 
+}  // namespace
+
+void AddComputerBehaviours(BotChatNoir& controller) {
+    GameObject& object = controller.gameObject();
     auto& wallet = *(controller.botSparthen = object.Add<BotSparthen>());
-    wallet.startSparthen = setup.startSparthen;
-    wallet.cooldown = setup.incomeSeconds;
     controller.botPollution = object.Add<BotPollution>();
 
     auto& builder = *(controller.botBuild = object.Add<BotBuild>());
@@ -37,10 +44,7 @@ BotChatNoir& AddComputer(const BattleSetup& setup, bool solo, BotLvl level) {
     auto& upgrader = *(controller.botUpgrader = object.Add<BotUpgrader>());
     upgrader.botBuider = builder;
     upgrader.botSparthen = wallet;
-    return controller;
 }
-
-}  // namespace
 
 BotChatNoir& AddComputerSide(const BattleScene& battle, bool solo, BotLvl level) {
     return AddComputer(battle.setup, solo, level);

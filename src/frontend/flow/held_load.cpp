@@ -1,4 +1,4 @@
-#include "frontend/flow/loading_panel.h"
+#include "frontend/flow/held_load.h"
 
 #include "platform/log.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/balance/defence_waves.h"
+#include "scenes/balance/defence_wave_set.h"
 
 #include "scenes/balance/checked.h"
 #include "scenes/balance/story_waves.h"

@@ -52,8 +52,11 @@ void Screen(Call call) {
     call.answer["scene"] = screen.scene;
     call.answer["texts"] = call.answer["controls"] = Json::array();
     for (const auto& label : screen.texts) {
-        call.answer["texts"].push_back(
-            {{"name", label.name}, {"text", label.text}, {"rect", RectJson(label.rect)}, {"fits", label.fits}, {"covered", label.covered}});
+        call.answer["texts"].push_back({{"name", label.name},
+                                        {"text", label.text},
+                                        {"rect", RectJson(label.rect)},
+                                        {"fits", label.fits},
+                                        {"covered", label.covered}});
     }
     for (const auto& control : screen.controls) {
         call.answer["controls"].push_back({{"name", control.name}, {"rect", RectJson(control.rect)}});

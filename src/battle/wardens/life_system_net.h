@@ -5,8 +5,9 @@
 
 class CreepStats;
 
-// The health of a warden made over the network, which its owner's board decides and tells every board through calls
-// on the warden's own view. It takes no hits of its own, pays no bounty and raises no room event.
+// The health of a warden made over the network, of an older way of sending, which no battle of the game makes: its
+// owner's board decides it and tells every board through calls on the warden's own view. It takes no hits of its own,
+// pays no bounty and raises no room event.
 class LifeSystemNet : public Component {
 public:
     Ref<GameObject> healthBar;        // its width is scaled

@@ -1,4 +1,4 @@
-#include "battle/network_test/spawns.h"
+#include "battle/debug/spawns.h"
 
 #include "multiplayer/events/net_content.h"
 #include "platform/input.h"

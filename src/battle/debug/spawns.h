@@ -2,11 +2,12 @@
 
 #include <memory>
 
-#include "battle/network_test/enemy_data.h"
+#include "battle/debug/enemy_data.h"
 #include "multiplayer/events/room_link.h"
 
-// A tool for trying the room's custom types: the Return key sends the local prototype to every board of the room,
-// and each keeps the last one it received. Its object carries the view that the call goes through.
+// A developer's tool, which no scene of the game makes, for trying the room's custom types: the Return key sends the
+// local prototype to every board of the room, and each keeps the last one it received. Its object carries the view that
+// the call goes through.
 class Spawns : public Component {
 public:
     EnemyData localEnemyData;

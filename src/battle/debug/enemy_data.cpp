@@ -1,4 +1,4 @@
-#include "battle/network_test/enemy_data.h"
+#include "battle/debug/enemy_data.h"
 
 #include <algorithm>
 

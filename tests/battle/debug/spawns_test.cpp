@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/network_test/spawns.h"
+#include "battle/debug/spawns.h"
 #include "support/battle.h"
 #include "support/fake_room.h"
 

@@ -9,6 +9,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # g++ 12 reports overlaps that do not exist in std::string's operator+.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Asio decides how it allocates by whether a standard header came before its own, so that two files could pair one
+# way's allocation with the other's release; this makes every file decide alike.
+add_compile_definitions(ASIO_DISABLE_STD_ALIGNED_ALLOC)
 
 find_program(CCACHE ccache)
 if(CCACHE)

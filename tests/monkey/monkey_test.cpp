@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+
+#include "monkey/monkey.h"
+
+// The seeded monkey plays the whole game from a new, a mid-game and a maxed profile. Short runs here; the long run and
+// its heap check are asked for by VERDANQUILL_MONKEY_HOURS, the game hours of each profile's run (docs/testing.md).
+// VERDANQUILL_MONKEY_SEED replays another seed, and VERDANQUILL_MONKEY_VERBOSE=1 writes every action.
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapReadable = false;  // the sanitizer's allocator keeps its own books
+constexpr double kShortRunSeconds = 4 * 60;
+#else
+constexpr bool kHeapReadable = true;
+constexpr double kShortRunSeconds = 30 * 60;
+#endif
+// Battles before the heap has settled: the first ones load what the later ones reuse.
+constexpr std::size_t kWarmUpBattles = 3;
+constexpr std::size_t kFewestBattlesToJudge = 8;
+constexpr double kGrowthAllowance = 16 * 1024;  // bytes a battle
+
+std::string Fixture(const char* name) {
+    std::ifstream file(std::filesystem::path(VERDANQUILL_MONKEY_PROFILES) / name);
+    if (!file) throw std::runtime_error(std::string("no profile fixture ") + name);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::optional<double> Hours() {
+    const char* asked = std::getenv("VERDANQUILL_MONKEY_HOURS");
+    if (!asked) return std::nullopt;
+    const double hours = std::atof(asked);
+    if (hours <= 0)
+        throw std::invalid_argument(std::string("VERDANQUILL_MONKEY_HOURS is not a positive number: ") + asked);
+    return hours;
+}
+
+std::uint64_t Seed(std::uint64_t otherwise) {
+    const char* asked = std::getenv("VERDANQUILL_MONKEY_SEED");
+    return asked ? std::strtoull(asked, nullptr, 10) : otherwise;
+}
+
+// Bytes a battle, by least squares over the battles after the warm-up.
+double Slope(const std::vector<std::size_t>& heap) {
+    const std::vector<double> samples(heap.begin() + kWarmUpBattles, heap.end());
+    const double count = static_cast<double>(samples.size());
+    const double meanX = (count - 1) / 2;
+    const double meanY = std::accumulate(samples.begin(), samples.end(), 0.0) / count;
+    double covariance = 0, variance = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        covariance += (static_cast<double>(i) - meanX) * (samples[i] - meanY);
+        variance += (static_cast<double>(i) - meanX) * (static_cast<double>(i) - meanX);
+    }
+    return covariance / variance;
+}
+
+void Play(const char* fixture, bool firstSignIn, std::uint64_t seed) {
+    const auto hours = Hours();
+    const MonkeyOptions options{.profile = Fixture(fixture),
+                                .firstSignIn = firstSignIn,
+                                .seed = Seed(seed),
+                                .gameSeconds = hours ? *hours * 3600 : kShortRunSeconds,
+                                .verbose = std::getenv("VERDANQUILL_MONKEY_VERBOSE") != nullptr};
+    const auto started = std::chrono::steady_clock::now();
+    const MonkeyReport report = Monkey(options).Run();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+
+    std::string heap;
+    for (std::size_t bytes : report.heapAfterBattles) heap += ' ' + std::to_string(bytes);
+    std::cout << "monkey " << fixture << " seed " << options.seed << ": " << report.gameSeconds / 3600
+              << " game hours in " << wall.count() << " s, " << report.steps << " steps, " << report.battles
+              << " battles, " << report.restarts << " restarts, " << report.linkCuts
+              << " link cuts; heap after battles:" << (kHeapReadable ? heap : " not read under the sanitizers") << '\n';
+    ASSERT_EQ(report.failure, "");
+    EXPECT_GT(report.battles, 0) << "the monkey reaches battles";
+
+    if (!kHeapReadable || !hours) return;  // only a long run has battles enough to judge the heap by
+    ASSERT_GE(report.heapAfterBattles.size(), kWarmUpBattles + kFewestBattlesToJudge)
+        << "too few battles ended in the lobby to judge the heap by";
+    EXPECT_LE(Slope(report.heapAfterBattles), kGrowthAllowance) << "the heap grows from battle to battle:" << heap;
+}
+
+TEST(Monkey, PlaysFromAFirstLaunch) {
+    Play("new.json", true, 1);
+}
+
+TEST(Monkey, PlaysFromTheMiddleOfTheGame) {
+    Play("mid_game.json", false, 2);
+}
+
+TEST(Monkey, PlaysFromAProfileWithEverythingWonAndGrown) {
+    Play("maxed.json", false, 3);
+}
+
+}  // namespace

@@ -162,10 +162,9 @@ void Monkey::Launch() {
 
 void Monkey::Step() {
     ++report_.steps;
-    Look();
-    if (!report_.failure.empty()) return;
     try {
-        Act();
+        Look();
+        if (report_.failure.empty()) Act();
     } catch (const DriverError& refused) {
         // The game refused a control that was covered or went meanwhile; that is the game's right.
         if (options_.verbose) std::cerr << "  refused: " << refused.what() << '\n';

@@ -7,6 +7,7 @@
 
 #include "battle/building/tree_placer.h"
 #include "battle/player_info.h"
+#include "battle/time_elapsed.h"
 #include "pilot/board_reading.h"
 #include "platform/game_time.h"
 #include "platform/text_format.h"
@@ -87,6 +88,12 @@ std::size_t HeapInUse() {
 #endif
 }
 
+std::string Controls(const ScreenReading& screen) {
+    std::string all;
+    for (const auto& control : screen.controls) all += (all.empty() ? "" : ", ") + control.name;
+    return all.empty() ? "none" : all;
+}
+
 std::string Texts(const ScreenReading& screen) {
     std::string all;
     for (const auto& text : screen.texts) all += Text(all.empty() ? "" : ", ", text.name, " \"", text.text, '"');
@@ -157,7 +164,8 @@ void Monkey::Launch() {
     watchdog_.Idle();
     netUpAt_.reset();
     inBattle_ = false;
-    stuckSince_ = sceneSince_ = Now();
+    stuckSince_ = Now();
+    battle_ = nullptr;
 }
 
 void Monkey::Step() {
@@ -179,14 +187,19 @@ void Monkey::Look() {
     Note("looks at the screen");
     screen_ = game_->Screen();
     const double now = Now();
-    const bool battle = PlayerInfo::playerInfo != nullptr;
-    if (battle && !inBattle_) ++report_.battles;
-    if (!battle && inBattle_) heapDue_ = true;
-    inBattle_ = battle;
-    if (screen_.scene != scene_) {
-        scene_ = screen_.scene;
-        sceneSince_ = now;
+    const PlayerInfo* battle = PlayerInfo::playerInfo.Get();
+    const Ref<TimeElapsed> clock = FindByType<TimeElapsed>();
+    const float battleTime = clock ? clock->timer : 0;
+    // A level that is played again may reload its scene between two looks.
+    if (battle && (battle != battle_ || battleTime < battleTime_)) {
+        ++report_.battles;
+        battleSince_ = now;
     }
+    battle_ = battle;
+    battleTime_ = battleTime;
+    if (!battle && inBattle_) heapDue_ = true;
+    inBattle_ = battle != nullptr;
+    scene_ = screen_.scene;
     if (heapDue_ && scene_ == "Lobby") {
         heapDue_ = false;
         if (const std::size_t heap = HeapInUse()) report_.heapAfterBattles.push_back(heap);
@@ -199,8 +212,10 @@ void Monkey::Look() {
         Fail(Text("for ", now - stuckSince_, " s of game time nothing can be pressed in the scene ", scene_,
                   ", which shows ", Texts(screen_)));
     }
-    if (battle && now - sceneSince_ > kLongestBattleSeconds) {
-        Fail(Text("the battle of the scene ", scene_, " has not ended in ", now - sceneSince_, " s of game time"));
+    if (battle && now - battleSince_ > kLongestBattleSeconds) {
+        Fail(Text("the battle of the scene ", scene_, " has not ended in ", now - battleSince_,
+                  " s of game time, its clock says ", battleTime, " s; it shows ", Texts(screen_),
+                  "; its controls are ", Controls(screen_)));
     }
 }
 

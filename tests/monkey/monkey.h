@@ -84,7 +84,9 @@ private:
     bool heapDue_ = false;  // a battle has ended and the lobby has not yet been seen
     std::string stuckScene_;
     double stuckSince_ = 0;
-    double sceneSince_ = 0;
+    const class PlayerInfo* battle_ = nullptr;  // the one seen last
+    float battleTime_ = 0;                      // on its clock
+    double battleSince_ = 0;
     std::string scene_;
     std::optional<double> netUpAt_;
 };

@@ -151,6 +151,7 @@ void Monkey::Note(const std::string& action) {
 void Monkey::Launch() {
     const bool first = !game_ && report_.restarts == 0;
     earlierLaunches_ = Now();
+    sensible_.reset();
     if (game_) {
         Note("the game closes");
         game_.reset();
@@ -194,6 +195,7 @@ void Monkey::Look() {
     if (battle && (battle != battle_ || battleTime < battleTime_)) {
         ++report_.battles;
         battleSince_ = now;
+        sensible_.reset();
     }
     battle_ = battle;
     battleTime_ = battleTime;
@@ -249,6 +251,7 @@ void Monkey::Act() {
 
 void Monkey::ActInBattle() {
     const double roll = Uniform(0, 1);
+    if (roll < 0.35) return PlaySensibly();
     if (roll < 0.45) return DragCard();
     if (roll < 0.65) {
         const auto buttons = ControlsNamed(screen_, kSendButtons);
@@ -293,6 +296,14 @@ void Monkey::ActElsewhere() {
         return game_->Type(name);
     }
     Wait(0.2, 8);
+}
+
+// A few moves of the scripted player, so that battles are won too and the game opens further.
+void Monkey::PlaySensibly() {
+    if (!sensible_) sensible_ = std::make_unique<ScriptedPlayer>(*game_, random_());
+    if (sensible_->Ended()) return TapPreferred();
+    Note("plays sensibly");
+    for (int move = 0; move < 8 && !sensible_->Ended(); ++move) sensible_->Step();
 }
 
 void Monkey::TapPreferred() {

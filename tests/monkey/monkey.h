@@ -10,6 +10,7 @@
 
 #include "monkey/watchdog.h"
 #include "support/game.h"
+#include "support/scripted_player.h"
 
 // How one monkey plays.
 struct MonkeyOptions {
@@ -60,6 +61,7 @@ private:
     void TapAnyControl();
     void TapAnywhere();
     void DragCard();
+    void PlaySensibly();
     void DragAnywhere();
     void Wait(double shortest, double longest);
     void Fail(const std::string& why);
@@ -75,7 +77,8 @@ private:
     Watchdog watchdog_;
     TemporaryFolder data_;
     std::unique_ptr<Game> game_;
-    double earlierLaunches_ = 0;  // game seconds of the launches before this one
+    std::unique_ptr<ScriptedPlayer> sensible_;  // of this battle
+    double earlierLaunches_ = 0;                // game seconds of the launches before this one
     MonkeyReport report_;
     std::deque<std::string> lastActions_;
 

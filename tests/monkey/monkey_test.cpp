@@ -15,10 +15,10 @@ namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kHeapReadable = false;  // the sanitizer's allocator keeps its own books
-constexpr double kShortRunSeconds = 4 * 60;
+constexpr double kShortRunSeconds = 10 * 60;
 #else
 constexpr bool kHeapReadable = true;
-constexpr double kShortRunSeconds = 30 * 60;
+constexpr double kShortRunSeconds = 60 * 60;
 #endif
 // Battles before the heap has settled: the first ones load what the later ones reuse.
 constexpr std::size_t kWarmUpBattles = 3;

@@ -161,7 +161,8 @@ void Monkey::Launch() {
                                                .name = options_.firstSignIn ? "" : "Monkey",
                                                .profile = first ? options_.profile : "{}",
                                                .clockAhead = earlierLaunches_,
-                                               .seed = options_.seed + report_.restarts});
+                                               .seed = options_.seed + report_.restarts,
+                                               .scenes = options_.scenes});
     watchdog_.Idle();
     netUpAt_.reset();
     inBattle_ = false;

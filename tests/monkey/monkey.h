@@ -18,7 +18,8 @@ struct MonkeyOptions {
     bool firstSignIn = true;     // the first launch asks for a name
     std::uint64_t seed = 1;      // the monkey's and the game's
     double gameSeconds = 600;
-    bool verbose = false;  // every action to the standard error
+    bool verbose = false;                 // every action to the standard error
+    std::vector<SceneDefinition> scenes;  // instead of the game's, to try the monkey's checks
 };
 
 // What the monkey saw.

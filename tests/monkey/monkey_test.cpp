@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <fstream>
 #include <numeric>
 #include <sstream>
+#include <thread>
 
 #include "monkey/monkey.h"
 
@@ -97,6 +98,24 @@ TEST(Monkey, PlaysFromTheMiddleOfTheGame) {
 
 TEST(Monkey, PlaysFromAProfileWithEverythingWonAndGrown) {
     Play("maxed.json", false, 3);
+}
+
+TEST(Monkey, FailsOnAScreenWithoutAWayOutAndNamesItsScene) {
+    const MonkeyReport report = Monkey({.seed = 4, .gameSeconds = 3600, .scenes = {{0, "DeadEnd", [] {}}}}).Run();
+    EXPECT_THAT(report.failure, testing::HasSubstr("seed 4, step "));
+    EXPECT_THAT(report.failure, testing::HasSubstr("nothing can be pressed in the scene DeadEnd"));
+    EXPECT_LT(report.gameSeconds, Monkey::kStuckSeconds + 60);
+}
+
+TEST(MonkeyWatchdog, AbortsAStepThatOutlastsItsBoundAndNamesTheStep) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Watchdog watchdog(std::chrono::seconds(1));
+            watchdog.Step("seed 5, step 9: wait 3");
+            std::this_thread::sleep_for(std::chrono::seconds(4));
+        },
+        "hangs.*seed 5, step 9: wait 3");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "monkey/monkey.h"
 
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <iostream>
@@ -80,11 +81,13 @@ std::vector<const ScreenReading::Control*> ControlsNamed(const ScreenReading& sc
     return found;
 }
 
+// The game's part of the heap in use. The built-in backend's SQLite store is left out: its page cache fills with the
+// store, whose events table grows with every battle, up to the cache's bound.
 std::size_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return 0;
 #else
-    return mallinfo2().uordblks;
+    return mallinfo2().uordblks - static_cast<std::size_t>(sqlite3_memory_used());
 #endif
 }
 
@@ -205,7 +208,12 @@ void Monkey::Look() {
     scene_ = screen_.scene;
     if (heapDue_ && scene_ == "Lobby") {
         heapDue_ = false;
-        if (const std::size_t heap = HeapInUse()) report_.heapAfterBattles.push_back(heap);
+        if (const std::size_t heap = HeapInUse()) {
+            report_.heapAfterBattles.push_back(heap);
+            if (options_.verbose)
+                std::cerr << "heap " << heap << " after battle " << report_.battles << " of launch "
+                          << report_.restarts + 1 << '\n';
+        }
     }
 
     if (!screen_.controls.empty() || battle || netUpAt_ || scene_ != stuckScene_) {

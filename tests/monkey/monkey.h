@@ -29,7 +29,7 @@ struct MonkeyReport {
     int battles = 0;  // entered
     int restarts = 0;
     int linkCuts = 0;
-    // The heap in use at the lobby after each battle, in bytes; empty where it cannot be read.
+    // The game's heap in use at the lobby after each battle, in bytes; empty where it cannot be read.
     std::vector<std::size_t> heapAfterBattles;
     std::string failure;  // empty when none
 };

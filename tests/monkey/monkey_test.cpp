@@ -24,7 +24,9 @@ constexpr double kShortRunSeconds = 60 * 60;
 // Battles before the heap has settled: the first ones load what the later ones reuse.
 constexpr std::size_t kWarmUpBattles = 3;
 constexpr std::size_t kFewestBattlesToJudge = 8;
-constexpr double kGrowthAllowance = 16 * 1024;  // bytes a battle
+// Bytes a battle. The lobby's caches hold more or less by what a launch has shown, so the figures scatter by a megabyte
+// and the fitted slope by a kilobyte or two either way; a battle's leaked scene would be hundreds of kilobytes.
+constexpr double kGrowthAllowance = 8 * 1024;
 
 std::string Fixture(const char* name) {
     std::ifstream file(std::filesystem::path(VERDANQUILL_MONKEY_PROFILES) / name);

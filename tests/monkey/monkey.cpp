@@ -115,7 +115,12 @@ Monkey::~Monkey() {
 
 MonkeyReport Monkey::Run() {
     Launch();
-    while (report_.failure.empty() && Now() < options_.gameSeconds) Step();
+    for (double hour = 3600; report_.failure.empty() && Now() < options_.gameSeconds; Step()) {
+        if (Now() < hour) continue;
+        hour += 3600;
+        std::cerr << "monkey seed " << options_.seed << ": " << std::lround(Now() / 3600) << " game hours, "
+                  << report_.battles << " battles\n";
+    }
     report_.gameSeconds = Now();
     return report_;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <ranges>
 
 #include "battle/building/tree_placer.h"
 #include "battle/player_info.h"
@@ -16,64 +17,35 @@
 namespace {
 
 constexpr std::size_t kActionsKept = 40;
-constexpr std::chrono::seconds kHangBound {
 #if defined(__SANITIZE_ADDRESS__)
-    180
+constexpr std::chrono::seconds kHangBound{180};  // the sanitizers make a frame some ten times slower
 #else
-    30
+constexpr std::chrono::seconds kHangBound{30};
 #endif
-};
 
+// Names of controls, a space between two.
 // The ways into a battle and out of the panels on the way, which a player who wants to play presses first.
-constexpr const char* kPreferred[] = {
-    "SignIn",
-    "ConfirmName",
-    "BattleButton",
-    "ModeHalf",
-    "ModeFull",
-    "ModeFullDef",
-    "OpenStory",
-    "TabHalfTrail",
-    "TabFullTrail",
-    "Level1",
-    "Level2",
-    "Level3",
-    "Level4",
-    "Level5",
-    "Level6",
-    "Level7",
-    "Level8",
-    "PlayLevel",
-    "PlayTutorial",
-    "GuideOk",
-    "SkipStep",
-    "Continue",
-    "CollectStars",
-    "CloseResultPanel",
-    "OpenChest",
-    "MoreReward",
-    "StoryChestContinue",
-    "DailyGift",
-    "DailyChestContinue",
-    "NewCard",
-    "CloseNews",
-    "NotNow",
-    "WatchHeartAd",
-    "BackToLobby",
-};
-constexpr const char* kTreeCards[] = {"arrowTree", "saberTree", "canonTree", "manaTree", "purifying", "IceNova"};
-constexpr const char* kSendButtons[] = {"spikeep", "steelant",  "spidone",   "wospper",       "ironcroc",
-                                        "firebat", "jadetiger", "hipporock", "BarrackButton", "WatchEnnemy"};
+constexpr std::string_view kPreferred =
+    "SignIn ConfirmName BattleButton ModeHalf ModeFull ModeFullDef OpenStory TabHalfTrail TabFullTrail Level1 Level2 "
+    "Level3 Level4 Level5 Level6 Level7 Level8 PlayLevel PlayTutorial GuideOk SkipStep Continue CollectStars "
+    "CloseResultPanel OpenChest MoreReward StoryChestContinue DailyGift DailyChestContinue NewCard CloseNews NotNow "
+    "WatchHeartAd BackToLobby";
+// The cards that a drag plays: the trees, and a spell.
+constexpr std::string_view kCards = "arrowTree saberTree canonTree manaTree purifying IceNova";
+constexpr std::string_view kSendButtons =
+    "spikeep steelant spidone wospper ironcroc firebat jadetiger hipporock BarrackButton WatchEnnemy";
 constexpr const char* kNames[] = {
     "Rowan", "", " ", "Ånund Ødegård", "夏目", "a", "Averyveryverylongplayername123", "<b>", "Émile-Zoë"};
 constexpr const char* kKeys[] = {"Escape", "Backspace", "Return"};
 
-bool Named(const ScreenReading::Control& control, std::span<const char* const> names) {
-    return std::ranges::any_of(names, [&](const char* name) { return control.name == name; });
+bool Named(const ScreenReading::Control& control, std::string_view names) {
+    for (const auto word : std::views::split(names, ' ')) {
+        if (std::string_view(word.begin(), word.end()) == control.name) return true;
+    }
+    return false;
 }
 
-std::vector<const ScreenReading::Control*> ControlsNamed(const ScreenReading& screen,
-                                                         std::span<const char* const> names) {
+std::vector<const ScreenReading::Control*> ControlsNamed(const ScreenReading& screen, std::string_view names) {
     std::vector<const ScreenReading::Control*> found;
     for (const auto& control : screen.controls) {
         if (Named(control, names)) found.push_back(&control);
@@ -352,7 +324,7 @@ void Monkey::DragAnywhere() {
 
 // Mostly onto a cell of the own ground, sometimes just off it.
 void Monkey::DragCard() {
-    const auto cards = ControlsNamed(screen_, kTreeCards);
+    const auto cards = ControlsNamed(screen_, kCards);
     if (cards.empty()) return Wait(0.5, 3);
     const auto* card = cards[random_() % cards.size()];
     int columns = 12, rows = 20;

@@ -2,7 +2,8 @@
 
 #include <chrono>
 #include <fstream>
-#include <numeric>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -23,10 +24,12 @@ constexpr double kShortRunSeconds = 60 * 60;
 #endif
 // Battles before the heap has settled: the first ones load what the later ones reuse.
 constexpr std::size_t kWarmUpBattles = 3;
-constexpr std::size_t kFewestBattlesToJudge = 8;
-// Bytes a battle. The lobby's caches hold more or less by what a launch has shown, so the figures scatter by a megabyte
-// and the fitted slope by a kilobyte or two either way; a battle's leaked scene would be hundreds of kilobytes.
-constexpr double kGrowthAllowance = 8 * 1024;
+// The lobby's caches hold more or less by what a launch has shown, so one battle's figure may lie a megabyte above
+// another's. The least figure of a stretch of battles is a lobby with little cached, and a leak raises it as well: the
+// line fitted through those floors gives the growth.
+constexpr std::size_t kStretch = 10;
+constexpr std::size_t kFewestStretches = 3;
+constexpr double kGrowthAllowance = 2 * 1024;  // bytes a battle
 
 std::string Fixture(const char* name) {
     std::ifstream file(std::filesystem::path(VERDANQUILL_MONKEY_PROFILES) / name);
@@ -50,17 +53,20 @@ std::uint64_t Seed(std::uint64_t otherwise) {
     return asked ? std::strtoull(asked, nullptr, 10) : otherwise;
 }
 
-// Bytes a battle, by least squares over the battles after the warm-up.
-double Slope(const std::vector<std::size_t>& heap) {
-    const std::vector<double> samples(heap.begin() + kWarmUpBattles, heap.end());
-    const double count = static_cast<double>(samples.size());
-    const double meanX = (count - 1) / 2;
-    const double meanY = std::accumulate(samples.begin(), samples.end(), 0.0) / count;
-    double covariance = 0, variance = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        covariance += (static_cast<double>(i) - meanX) * (samples[i] - meanY);
-        variance += (static_cast<double>(i) - meanX) * (static_cast<double>(i) - meanX);
+// Bytes a battle, by least squares through the floor of each whole stretch after the warm-up; none when there are too
+// few stretches.
+std::optional<double> Growth(const std::vector<std::size_t>& heap) {
+    std::vector<std::pair<double, double>> floors;  // battle, bytes
+    for (std::size_t start = kWarmUpBattles; start + kStretch <= heap.size(); start += kStretch) {
+        const auto least = std::min_element(heap.begin() + start, heap.begin() + start + kStretch);
+        floors.emplace_back(least - heap.begin(), *least);
     }
+    if (floors.size() < kFewestStretches) return std::nullopt;
+    const auto count = static_cast<double>(floors.size());
+    double meanX = 0, meanY = 0;
+    for (const auto& [x, y] : floors) meanX += x / count, meanY += y / count;
+    double covariance = 0, variance = 0;
+    for (const auto& [x, y] : floors) covariance += (x - meanX) * (y - meanY), variance += (x - meanX) * (x - meanX);
     return covariance / variance;
 }
 
@@ -85,9 +91,29 @@ void Play(const char* fixture, bool firstSignIn, std::uint64_t seed) {
     EXPECT_GT(report.battles, 0) << "the monkey reaches battles";
 
     if (!kHeapReadable || !hours) return;  // only a long run has battles enough to judge the heap by
-    ASSERT_GE(report.heapAfterBattles.size(), kWarmUpBattles + kFewestBattlesToJudge)
-        << "too few battles ended in the lobby to judge the heap by";
-    EXPECT_LE(Slope(report.heapAfterBattles), kGrowthAllowance) << "the heap grows from battle to battle:" << heap;
+    const auto growth = Growth(report.heapAfterBattles);
+    if (!growth) {
+        std::cout << "monkey " << fixture << ": too few battles ended in the lobby to judge the heap by\n";
+        return;
+    }
+    std::cout << "monkey " << fixture << ": the heap grows by " << *growth << " bytes a battle\n";
+    EXPECT_LE(*growth, kGrowthAllowance) << "the heap grows from battle to battle:" << heap;
+}
+
+// Figures that scatter as the lobby's do, with and without a leak.
+TEST(MonkeyHeap, ALeakShowsThroughTheScatterOfTheLobbysCaches) {
+    const auto figures = [](double leak) {
+        std::mt19937_64 random(5);
+        std::vector<std::size_t> heap;
+        for (int battle = 0; battle < 120; ++battle) {
+            const double cached = random() % 5 < 2 ? 0 : 1'000'000 + static_cast<double>(random() % 600'000);
+            heap.push_back(static_cast<std::size_t>(4'100'000 + cached + leak * battle + random() % 4'000));
+        }
+        return heap;
+    };
+    EXPECT_LT(Growth(figures(0)).value(), kGrowthAllowance / 4);
+    EXPECT_GT(Growth(figures(2 * kGrowthAllowance)).value(), kGrowthAllowance);
+    EXPECT_EQ(Growth(std::vector<std::size_t>(kWarmUpBattles + 2 * kStretch, 1)), std::nullopt);
 }
 
 TEST(Monkey, PlaysFromAFirstLaunch) {

@@ -141,6 +141,7 @@ void Monkey::Launch() {
                                                .name = options_.firstSignIn ? "" : "Monkey",
                                                .profile = first ? options_.profile : "{}",
                                                .clockAhead = earlierLaunches_,
+                                               .language = options_.language,
                                                .seed = options_.seed + report_.restarts,
                                                .scenes = options_.scenes});
     watchdog_.Idle();

@@ -18,6 +18,7 @@ struct MonkeyOptions {
     bool firstSignIn = true;     // the first launch asks for a name
     std::uint64_t seed = 1;      // the monkey's and the game's
     double gameSeconds = 600;
+    std::string language = "en";
     bool verbose = false;                 // every action to the standard error
     std::vector<SceneDefinition> scenes;  // instead of the game's, to try the monkey's checks
 };

@@ -11,7 +11,8 @@
 
 // The seeded monkey plays the whole game from a new, a mid-game and a maxed profile. Short runs here; the long run and
 // its heap check are asked for by VERDANQUILL_MONKEY_HOURS, the game hours of each profile's run (docs/testing.md).
-// VERDANQUILL_MONKEY_SEED replays another seed, and VERDANQUILL_MONKEY_VERBOSE=1 writes every action.
+// VERDANQUILL_MONKEY_SEED replays another seed, VERDANQUILL_MONKEY_LANGUAGE plays in another language, and
+// VERDANQUILL_MONKEY_VERBOSE=1 writes every action.
 
 namespace {
 
@@ -48,6 +49,11 @@ std::optional<double> Hours() {
     return hours;
 }
 
+std::string Language() {
+    const char* asked = std::getenv("VERDANQUILL_MONKEY_LANGUAGE");
+    return asked ? asked : "en";
+}
+
 std::uint64_t Seed(std::uint64_t otherwise) {
     const char* asked = std::getenv("VERDANQUILL_MONKEY_SEED");
     return asked ? std::strtoull(asked, nullptr, 10) : otherwise;
@@ -76,6 +82,7 @@ void Play(const char* fixture, bool firstSignIn, std::uint64_t seed) {
                                 .firstSignIn = firstSignIn,
                                 .seed = Seed(seed),
                                 .gameSeconds = hours ? *hours * 3600 : kShortRunSeconds,
+                                .language = Language(),
                                 .verbose = std::getenv("VERDANQUILL_MONKEY_VERBOSE") != nullptr};
     const auto started = std::chrono::steady_clock::now();
     const MonkeyReport report = Monkey(options).Run();

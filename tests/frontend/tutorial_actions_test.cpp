@@ -18,6 +18,7 @@
 #include "progression/results/victory.h"
 #include "scenes/battle/interface/wave_board.h"
 #include "support/battle.h"
+#include "support/spells.h"
 
 namespace {
 
@@ -133,6 +134,22 @@ TEST(TriggerAction, EachWaitEndsOnTheBattlesWordAndClearsOnlyWhatTheTutorialClea
     late.spawn = spawn;
     game.Frames(1);
     EXPECT_TRUE(late.actionIsLaunched) << "a batch sent in an earlier step ends the wait at once";
+}
+
+// A player may cast the spell before the guide asks for it; the card has burnt away by then.
+TEST(TriggerAction, ASpellCastBeforeItsStepEndsTheWaitAtOnce) {
+    Battle game({.setup = {.spellPanel = true}});
+    game.engine.MakeCurrent();
+    const Ref<SpellCast> card = PlayerInfo::Ui("IceNova").Get<SpellCast>();
+    ASSERT_TRUE(card);
+    Cast(game, SpellType::IceNova, {0, 0});
+    game.Run(3);
+    ASSERT_FALSE(card) << "a cast card burns away";
+    TriggerAction& action = Started(game);
+    action.castSpell = true;
+    action.spellCast = card;
+    game.Frames(2);
+    EXPECT_TRUE(action.actionIsLaunched);
 }
 
 TEST(TriggerAction, TheBaseWaitEndsOnceItsLivesAreLostAndClearsTheBoard) {

@@ -199,7 +199,8 @@ void TriggerAction::Body() {
                  Report("end");
              });
     }
-    if (castSpell) Wait([this] { return spellCast->spellIsUsed; }, [this] { Report("end"); });
+    // A card cast before its step has burnt away.
+    if (castSpell) Wait([this] { return !spellCast || spellCast->spellIsUsed; }, [this] { Report("end"); });
     if (clockStage) {
         Wait([this] {
             const TimeElapsed* clock = InScene<TimeElapsed>();

@@ -200,7 +200,7 @@ void GiveReward::EL_GiveMoreBattleReward(const std::string& adRef_i) {
     StartRoutine(Distribute(soulInit, total));
 }
 
-void ResetChestLook(const ChestLook& look) {
+void ResetChestLook(const ChestLook& look, const Ref<GameObject>& panel) {
     for (const Ref<Image>& picture : {look.imgItemXposure, look.imgItem}) {
         picture->sprite = {};
         picture->color = kClear;
@@ -212,7 +212,7 @@ void ResetChestLook(const ChestLook& look) {
     Show(look.coffinSKeleton, true);
     Show(look.continueButton, false);
     Show(look.supplementReward, false);
-    Show(look.panel, false);
+    Show(panel, false);
 }
 
 void GiveReward::ReinitRewards() {
@@ -221,15 +221,7 @@ void GiveReward::ReinitRewards() {
     if (supplementReward) {
         if (MenuNav* navigation = supplementReward->Find<MenuNav>()) navigation->OpenPanel();
     }
-    ResetChestLook({.panel = RewardPanel,
-                    .playrQtyTxt = playrQtyTxt,
-                    .itemQtyTxt = itemQtyTxt,
-                    .coffinSKeleton = coffinSKeleton,
-                    .continueButton = continueButton,
-                    .supplementReward = supplementReward,
-                    .txtBackground = txtBackground,
-                    .imgItemXposure = imgItemXposure,
-                    .imgItem = imgItem});
+    ResetChestLook(*this, RewardPanel);
     Show(itemQtyTxt, true);
     ChestButton().interactable = true;
 }

@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/skeleton.h"
 #include "platform/ui.h"
+#include "progression/rewards/chest_look.h"
 
 class AdSystem;
 class StoryUnlocker;
@@ -22,37 +23,16 @@ constexpr auto MemberNames(RewardTypeList::ItemReward) {
     return NamesFrom(1, "soulQty", "seedQty", "waterQty");
 }
 
-// The parts of a chest that a reset puts back: the chest's own, or those a quest row holds of its chest.
-struct ChestLook {
-    Ref<GameObject> panel;
-    Ref<Label> playrQtyTxt;
-    Ref<Label> itemQtyTxt;
-    Ref<Skeleton> coffinSKeleton;
-    Ref<Button> continueButton;
-    Ref<GameObject> supplementReward;
-    Ref<Image> txtBackground;
-    Ref<Image> imgItemXposure;
-    Ref<Image> imgItem;
-};
-// Clears the gift's pictures and amount, shows the player's amount and the chest, and hides the gift's background, the
-// continue button, the supplementary reward and the panel.
-void ResetChestLook(const ChestLook& look);
-
 // The reward chest: a coffin that hands out its list one entry a tap, shows each gain and counts the player's total up.
 // The end of a story level, the daily gift, the quests and the lobby's battle-reward advertisement each have one.
-class GiveReward : public Component {
+class GiveReward : public Component, public ChestLook {
 public:
     static constexpr float kCountStepSeconds = 0.005f;
 
     bool storyMode = false;       // closes a story level
     Ref<GameObject> RewardPanel;  // the first button below it, the chest, hands out the next entry
     std::vector<RewardTypeList> rewardTypeLists;
-    Ref<Skeleton> coffinSKeleton;  // plays "animation" at each gift
-    Ref<Label> playrQtyTxt;
-    Ref<Label> itemQtyTxt;
-    Ref<Button> continueButton;
     Ref<AdSystem> adSystem;
-    Ref<GameObject> supplementReward;  // with a button and a `MenuNav`
     bool useIntersticialAd = false;
     AudioClip giftClip;
     int supQty = 0;                   // souls of the supplementary reward
@@ -60,9 +40,6 @@ public:
     bool useSupplementReward = false;
     bool updatePlayerLobby = false;
     std::string adRefBattleReward;
-    Ref<Image> txtBackground;
-    Ref<Image> imgItemXposure;  // with the gift's particle effect below it
-    Ref<Image> imgItem;
     Sprite soulImg, seedImg, waterImg;
 
     int rewardIndex = 0;                            // entries handed out

@@ -92,14 +92,7 @@ void AddRowChest(GameObject& row, VorlanthAchievementListener& listener, const Q
         ChestScreen(), row,
         {.name = "QuestChest" + std::string(NameOf(quest.quest)), .rewards = quest.reward, .updatePlayerLobby = true});
     listener.giveRewardGO = chest.RewardPanel;
-    listener.playrQtyTxt = chest.playrQtyTxt;
-    listener.itemQtyTxt = chest.itemQtyTxt;
-    listener.coffinSKeleton = chest.coffinSKeleton;
-    listener.continueButton = chest.continueButton;
-    listener.supplementReward = chest.supplementReward;
-    listener.txtBackground = chest.txtBackground;
-    listener.imgItemXposure = chest.imgItemXposure;
-    listener.imgItem = chest.imgItem;
+    static_cast<ChestLook&>(listener) = chest;
     chest.continueButton->onClick.Subscribe(&listener, &VorlanthAchievementListener::ReinitReward);
 }
 

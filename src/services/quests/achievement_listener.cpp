@@ -104,15 +104,7 @@ void VorlanthAchievementListener::GetReward() {
 void VorlanthAchievementListener::ReinitReward() {
     playrQtyTxt->text.clear();
     coffinSKeleton->QueueEmpty(0);
-    ResetChestLook({.panel = giveRewardGO,
-                    .playrQtyTxt = playrQtyTxt,
-                    .itemQtyTxt = itemQtyTxt,
-                    .coffinSKeleton = coffinSKeleton,
-                    .continueButton = continueButton,
-                    .supplementReward = supplementReward,
-                    .txtBackground = txtBackground,
-                    .imgItemXposure = imgItemXposure,
-                    .imgItem = imgItem});
+    ResetChestLook(*this, giveRewardGO);
 }
 
 void VorlanthAchievementListener::ShowUnlocked() {

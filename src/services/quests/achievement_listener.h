@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/skeleton.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "progression/rewards/chest_look.h"
 #include "services/quest_name.h"
 
 // What a quest row is set to show.
@@ -16,20 +16,12 @@ struct AchievementListenerId {
 
 // One row of the lobby's quest panel: it shows a quest's progress, keeps it in the database and the preferences, says
 // when the quest is complete and hands out its reward once, through the reward chest on its own object.
-class VorlanthAchievementListener : public Component {
+class VorlanthAchievementListener : public Component, public ChestLook {
 public:
     AchievementListenerId achievementListenerId;
     Ref<Image> progressImg;
-    // The row's chest, which `ReinitReward` sets back.
+    // The row's chest, which `ReinitReward` sets back, with the parts of it that the row holds (`ChestLook`).
     Ref<GameObject> giveRewardGO;
-    Ref<Label> playrQtyTxt;
-    Ref<Label> itemQtyTxt;
-    Ref<Skeleton> coffinSKeleton;
-    Ref<Button> continueButton;
-    Ref<GameObject> supplementReward;
-    Ref<Image> txtBackground;
-    Ref<Image> imgItemXposure;
-    Ref<Image> imgItem;
 
     float progressPercent = 0;
     Ref<Button> buttonGet;  // the first button on or below the row; its first label says the row's state

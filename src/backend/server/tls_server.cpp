@@ -212,8 +212,10 @@ void ServeOverTls(Backend& backend, const TlsServerOptions& options,
     // A slow disk delays the writes, and neither the rooms nor the answers that need no store.
     backend.lane =
         MakeWorkerLane(*backend.store, [&io](std::function<void()> answer) { asio::post(io, std::move(answer)); });
-    // Declared after `io`, so that the connections that they drop at the end leave their sessions to it.
-    IoThreads threads(std::clamp(std::thread::hardware_concurrency() / 3, 1u, 8u), io.get_executor());
+    // Declared after `io`, so that the connections that they drop at the end leave their sessions to it. Half the
+    // cores: a connection thread kept near its limit, once it falls behind, takes longer over each operation and stays
+    // behind.
+    IoThreads threads(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u), io.get_executor());
     Doorway doorway(io, threads, options.address, context, backend);
     // The rooms' times run out also while no game says anything.
     asio::steady_timer alarm(io);

@@ -11,14 +11,10 @@ constexpr std::size_t kFixedBytes = 10, kRowBytes = 5;
 }  // namespace
 
 std::vector<std::uint8_t> EnemyData::SerializeEnemyData(const EnemyData& customObject) {
-    const std::size_t rows = std::min<std::size_t>(customObject.arrayAttackCoeffs.size(), UINT8_MAX);
+    const std::span<const ArrayAttackCoeffss> rows(customObject.arrayAttackCoeffs);
     BigEndianWriter out;
     out.Byte(customObject.flyingUnit);
-    out.Byte(static_cast<std::uint8_t>(rows));
-    for (std::size_t row = 0; row < rows; ++row) {
-        out.Byte(static_cast<std::uint8_t>(customObject.arrayAttackCoeffs[row].AttackType));
-        out.Float(customObject.arrayAttackCoeffs[row].coeffOnAttack);
-    }
+    WriteAttackRows(out, rows.first(std::min<std::size_t>(rows.size(), UINT8_MAX)));
     out.Float(customObject.runSpeed);
     out.Float(customObject.creepLife);
     return out.bytes;
@@ -29,11 +25,7 @@ std::optional<EnemyData> EnemyData::DeserializeEnemyData(std::span<const std::ui
     BigEndianReader in{data};
     EnemyData enemy;
     enemy.flyingUnit = in.Byte() != 0;
-    enemy.arrayAttackCoeffs.resize(in.Byte());
-    for (ArrayAttackCoeffss& row : enemy.arrayAttackCoeffs) {
-        row.AttackType = static_cast<ArrayAttackCoeffss::AttackTypes>(in.Byte());
-        row.coeffOnAttack = in.Float();
-    }
+    enemy.arrayAttackCoeffs = ReadAttackRows(in);
     enemy.runSpeed = in.Float();
     enemy.creepLife = in.Float();
     return enemy;

@@ -5,16 +5,10 @@
 
 #include "platform/rooms.h"
 #include "platform/scene.h"
+#include "profile/cards/ennemy_data.h"
 
-// One attack's coefficient on the prototype warden.
-struct ArrayAttackCoeffss {
-    enum class AttackTypes { Arrow, Bullet, Steel, Magic };
-
-    AttackTypes AttackType{};
-    float coeffOnAttack = 0;
-
-    bool operator==(const ArrayAttackCoeffss&) const = default;
-};
+// One attack's coefficient on the prototype warden: a warden card's row.
+using ArrayAttackCoeffss = ArrayAttackCoeff;
 
 // A prototype warden's data, with a byte form of its own for trying the room's transport of custom types.
 struct EnemyData {

@@ -20,6 +20,12 @@ constexpr auto MemberNames(ArrayAttackCoeff::AttackTypes) {
     return NamesFrom(0, "Arrow", "Bullet", "Steel", "Magic");
 }
 
+struct BigEndianWriter;
+struct BigEndianReader;
+// A network form's rows of coefficients, behind their count: at most 255 rows, which the caller sees to.
+void WriteAttackRows(BigEndianWriter& out, std::span<const ArrayAttackCoeff> rows);
+std::vector<ArrayAttackCoeff> ReadAttackRows(BigEndianReader& in);
+
 // A warden card.
 struct EnnemyData {
     enum class ArmorTypes { Fabric, Stone, Plate };

@@ -5,6 +5,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "platform/object_heap.h"
+
 // Anything that a `Ref` can point to.
 class Object {
 public:
@@ -16,6 +18,9 @@ public:
     // False once destroyed, though the memory stays until the frame ends.
     bool Alive() const { return living_; }
 
+    static void* operator new(std::size_t bytes) { return ObjectHeap::Allocate(bytes); }
+    static void operator delete(void* object, std::size_t bytes) { ObjectHeap::Free(object, bytes); }
+
 protected:
     void Expire() { living_ = *alive_ = false; }
 
@@ -25,7 +30,7 @@ private:
 
     // The object's own copy is at hand whenever the object is; handles, which may outlive its memory, share the other.
     bool living_ = true;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> alive_ = std::allocate_shared<bool>(ObjectHeap::Allocator<bool>(), true);
 };
 
 [[noreturn]] void ThrowNullRef(const std::type_info& pointerType);

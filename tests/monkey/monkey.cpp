@@ -12,6 +12,7 @@
 #include "battle/time_elapsed.h"
 #include "pilot/board_reading.h"
 #include "platform/game_time.h"
+#include "platform/object_heap.h"
 #include "platform/text_format.h"
 
 namespace {
@@ -53,13 +54,14 @@ std::vector<const ScreenReading::Control*> ControlsNamed(const ScreenReading& sc
     return found;
 }
 
-// The game's part of the heap in use. The built-in backend's SQLite store is left out: its page cache fills with the
-// store, whose events table grows with every battle, up to the cache's bound.
+// The game's part of the heap in use, with the engine's objects kept apart from it. The built-in backend's SQLite store
+// is left out: its page cache fills with the store, whose events table grows with every battle, up to the cache's
+// bound.
 std::size_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return 0;
 #else
-    return mallinfo2().uordblks - static_cast<std::size_t>(sqlite3_memory_used());
+    return mallinfo2().uordblks + ObjectHeap::BytesInUse() - static_cast<std::size_t>(sqlite3_memory_used());
 #endif
 }
 

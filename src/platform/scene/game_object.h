@@ -13,6 +13,10 @@
 class Component;
 class RectTransform;
 
+// An object's own lists, kept with the objects.
+template <class T>
+using ObjectList = std::vector<T, ObjectHeap::Allocator<T>>;
+
 // Whether a search also looks at objects that are switched off.
 enum class Among { active, all };
 
@@ -91,7 +95,7 @@ public:
         T* found = Find<T>();
         return found ? *found : Add<T>();
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const ObjectList<std::unique_ptr<Component>>& Components() const { return components_; }
     RectTransform* RectOrNull() const { return rect_; }
 
     // `Find` also takes an interface that is no component.
@@ -157,10 +161,10 @@ private:
     bool level_ = false;
 
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Component*> watchers_;  // those to tell when it moves
-    std::uint64_t deafToStay_ = 0;      // bit i: `components_[i]` is not told that a contact lasts
+    ObjectList<GameObject*> children_;
+    ObjectList<std::unique_ptr<Component>> components_;
+    ObjectList<Component*> watchers_;  // those to tell when it moves
+    std::uint64_t deafToStay_ = 0;     // bit i: `components_[i]` is not told that a contact lasts
     RectTransform* rect_ = nullptr;
 
     Vec2 position_;

@@ -90,6 +90,7 @@ private:
     bool PlanIsStale();
     void Plan(Vec2 from, Vec2 to);
     void Walk(float distance);
+    void HeadFor(std::size_t point);
     void Face(Vec2 way);
 
     Ref<GridGraph> graph_;
@@ -99,6 +100,9 @@ private:
     Vec2 leftAt_;  // the local position in which it last saw its object
     std::size_t nextPoint_ = 0;
     float pastPoint_ = 0;  // the distance walked since the point before
+    // The points either side of it, copied so that a step of a crowd need not look into each agent's path.
+    Vec2 pointBefore_;
+    Vec2 pointAfter_;
     bool hasFaced_ = false;
 };
 

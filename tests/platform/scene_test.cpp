@@ -243,6 +243,40 @@ TEST(Routine, AwaitsOthersAndSurvivesDestroyingItsOwner) {
     EXPECT_THAT(diary, ElementsAre("inner", "between", "inner"));
 }
 
+// Says when the routine that holds it lets it go.
+struct Farewell {
+    Diary& diary;
+    std::string name;
+    ~Farewell() { diary.push_back(name + " let go"); }
+};
+
+Routine Hold(std::string name, Diary& diary, double seconds) {
+    const Farewell farewell{diary, name};
+    co_await Seconds(seconds);
+    diary.push_back(name + " ends");
+}
+
+TEST(Routine, ThoseEndedStoppedOrOrphanedAreLetGoAtTheEndOfTheFrameAndNoOthers) {
+    Diary diary;
+    Stage stage;
+    auto& owner = GameObject::Create("owner").Add<Plain>();
+    owner.StartRoutine(Hold("stopped", diary, 10));
+    owner.StopAllRoutines();
+    owner.StartRoutine(Hold("restarted", diary, 10));
+    owner.StartRoutine(Hold("short", diary, 0));
+    auto& doomed = GameObject::Create("doomed").Add<Plain>();
+    doomed.StartRoutine(Hold("orphaned", diary, 10));
+    Destroy(doomed.gameObject());
+    EXPECT_THAT(diary, testing::IsEmpty());
+
+    stage.Frames();
+    EXPECT_THAT(diary,
+                testing::UnorderedElementsAre("stopped let go", "orphaned let go", "short ends", "short let go"));
+    diary.clear();
+    stage.Run(11);
+    EXPECT_THAT(diary, ElementsAre("restarted ends", "restarted let go"));
+}
+
 TEST(Event, SkipsHandlersThatEndedMeanwhile) {
     Stage stage;
     Ref<GameObject> first = GameObject::Create("a"), second = GameObject::Create("b"), third = GameObject::Create("c");

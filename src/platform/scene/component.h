@@ -30,7 +30,7 @@ public:
     // The first step runs at once. Routines stop when the object is deactivated or destroyed, but not when the
     // component is merely disabled; on an inactive object none starts.
     void StartRoutine(Routine routine);
-    void StopAllRoutines() { ++routineGeneration_; }
+    void StopAllRoutines();
 
 protected:
     // Once, when its object is first active and whoever builds it has finished; even when disabled.
@@ -83,6 +83,7 @@ private:
     bool dying_ = false;
     bool skips_[3] = {};
     bool deafToStay_ = false;
+    bool hasRoutines_ = false;  // it has started one since its routines were last stopped
     // Its places in the world's rolls of the three phases, while it is on them.
     std::size_t rollSlots_[3] = {kOffRoll, kOffRoll, kOffRoll};
     static constexpr std::size_t kOffRoll = ~std::size_t{0};

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/game_time.h"
+#include "platform/object_heap.h"
 
 // `co_await Seconds(2)` goes on in the first frame at which the frames since have lasted that long in game time.
 struct Seconds {
@@ -27,6 +28,10 @@ struct NextFrame : Seconds {
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        // Beside the objects that run them, rather than strewn over the heap.
+        static void* operator new(std::size_t bytes) { return ObjectHeap::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) { ObjectHeap::Free(frame, bytes); }
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

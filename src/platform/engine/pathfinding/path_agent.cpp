@@ -27,24 +27,35 @@ void PathAgent::Plan(Vec2 from, Vec2 to) {
     plannedRevision_ = Graph().Revision();
     plannedDestination_ = destination;
     leftAt_ = gameObject().LocalPosition();
-    nextPoint_ = 1;
+    HeadFor(1);
     pastPoint_ = 0;
+}
+
+void PathAgent::HeadFor(std::size_t point) {
+    nextPoint_ = point;
+    if (point >= path_.points.size()) return;
+    pointBefore_ = path_.points[point - 1];
+    pointAfter_ = path_.points[point];
 }
 
 // The place is worked out from the path and not from the last place, so no error adds up far from the world's origin.
 void PathAgent::Walk(float distance) {
-    const std::vector<Vec2>& points = path_.points;
-    if (distance <= 0 || nextPoint_ >= points.size()) return;
+    if (distance <= 0 || nextPoint_ >= path_.points.size()) return;
     pastPoint_ += distance;
-    Vec2 place = points.back();
-    for (; nextPoint_ < points.size(); ++nextPoint_) {
-        const Vec2 leg = points[nextPoint_] - points[nextPoint_ - 1];
+    Vec2 place;
+    for (;;) {
+        const Vec2 leg = pointAfter_ - pointBefore_;
         if (pastPoint_ < leg.Length()) {
-            place = points[nextPoint_ - 1] + leg.Normalized() * pastPoint_;
+            place = pointBefore_ + leg.Normalized() * pastPoint_;
             Face(leg);
             break;
         }
         pastPoint_ -= leg.Length();
+        HeadFor(nextPoint_ + 1);
+        if (nextPoint_ >= path_.points.size()) {
+            place = path_.points.back();
+            break;
+        }
     }
     gameObject().SetPosition(place);
     leftAt_ = gameObject().LocalPosition();

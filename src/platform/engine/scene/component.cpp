@@ -21,7 +21,14 @@ void Component::WatchMoves() {
 }
 
 void Component::StartRoutine(Routine routine) {
-    if (!dying_ && gameObject_->ActiveInHierarchy()) PerEngine<RoutineRunner>().Start(*this, std::move(routine));
+    if (dying_ || !gameObject_->ActiveInHierarchy()) return;
+    hasRoutines_ = true;
+    PerEngine<RoutineRunner>().Start(*this, std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+    ++routineGeneration_;
+    if (std::exchange(hasRoutines_, false)) PerEngine<RoutineRunner>().Stopped(*this);
 }
 
 void Component::Reconcile() {

@@ -1,9 +1,12 @@
 #include "platform/engine/scene/routine_runner.h"
 
+#include <algorithm>
+
 void RoutineRunner::Start(Component& owner, Routine routine) {
-    Running& running = running_.emplace_back(Running{std::move(routine), owner, owner.routineGeneration_});
+    Running& running =
+        running_.emplace_back(Running{std::move(routine), owner, owner.Serial(), owner.routineGeneration_});
     running.lastFrame = Time::FrameCount();
-    Resume(running, running.routine);
+    ResumeAndNote(running);
 }
 
 void RoutineRunner::ResumeDue() {
@@ -11,19 +14,48 @@ void RoutineRunner::ResumeDue() {
     // By index, since those it starts join the end; they have run their first step already.
     for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
         Running& running = running_[i];
-        if (running.lastFrame == frame) continue;
+        if (running.lastFrame == frame || running.finished) continue;
         running.lastFrame = frame;
         running.waited += running.wait.scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime();
-        if (running.waited >= running.wait.seconds && !Ended(running)) Resume(running, running.routine);
+        if (running.waited >= running.wait.seconds && !Ended(running)) ResumeAndNote(running);
     }
 }
 
+void RoutineRunner::Stopped(const Component& owner) {
+    stops_.push_back({owner.Serial(), owner.routineGeneration_});
+}
+
 void RoutineRunner::DropEnded() {
-    std::erase_if(running_, Ended);
+    if (!std::exchange(anyFinished_, false) && stops_.empty()) return;
+    // The latest stop of each owner, found by its serial.
+    std::ranges::sort(stops_, [](const Stop& a, const Stop& b) {
+        return a.ownerSerial != b.ownerSerial ? a.ownerSerial < b.ownerSerial : a.generation > b.generation;
+    });
+    std::erase_if(running_, [this](const Running& running) {
+        if (running.finished) return true;
+        const auto stop = std::ranges::lower_bound(stops_, running.ownerSerial, {}, &Stop::ownerSerial);
+        return stop != stops_.end() && stop->ownerSerial == running.ownerSerial &&
+               running.generation < stop->generation;
+    });
+    stops_.clear();
 }
 
 bool RoutineRunner::Ended(const Running& running) {
     return running.routine.handle_.done() || !running.owner || running.owner->routineGeneration_ != running.generation;
+}
+
+void RoutineRunner::ResumeAndNote(Running& running) {
+    const auto note = [&] {
+        running.finished = running.routine.handle_.done();
+        anyFinished_ = anyFinished_ || running.finished;
+    };
+    try {
+        Resume(running, running.routine);
+    } catch (...) {
+        note();
+        throw;
+    }
+    note();
 }
 
 // Runs `routine`, through the routines that it awaits, until it ends or waits for time to pass.

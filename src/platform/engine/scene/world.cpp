@@ -43,15 +43,19 @@ void World::Build(const std::function<void()>& build) {
 }
 
 void World::StartNewComponents() {
+    std::vector<Ref<Component>> batch;
     while (!unstarted_.empty()) {
-        auto batch = std::exchange(unstarted_, {});
+        batch.swap(unstarted_);
         SortByAge(batch);
         for (const auto& component : batch) {
             if (!component || !component->running_ || std::exchange(component->started_, true)) continue;
             Enrol(*component);
             component->Start();
         }
+        batch.clear();
     }
+    // The larger room stays for the next frame's: a crowd's arrivals are too many to gather in a list begun afresh.
+    if (batch.capacity() > unstarted_.capacity()) batch.swap(unstarted_);
 }
 
 void World::Enrol(Component& component) {

@@ -1,5 +1,11 @@
 #include "platform/engine/physics/collider_index.h"
 
+namespace {
+
+constexpr float kLongestStep = b2_aabbExtension;
+
+}  // namespace
+
 void ColliderIndex::FileLater(Collider& collider) {
     collider.awaitsFiling_ = true;
     collider.filingSlot_ = waiting_.size();
@@ -58,7 +64,11 @@ void ColliderIndex::File(Collider& collider) {
         next.proxy = tree.CreateProxy(BoundsOf(next.shape), &collider);
         Count(next, +1);
     } else {
-        tree.MoveProxy(next.proxy, BoundsOf(next.shape), {0, 0});
+        // Ahead of a steady walker its box reaches further, so that it is filed afresh less often; a jump counts as
+        // one step.
+        Vec2 step = next.shape.centre - filed.shape.centre;
+        if (step.Length() > kLongestStep) step = step.Normalized() * kLongestStep;
+        tree.MoveProxy(next.proxy, BoundsOf(next.shape), {step.x, step.y});
     }
     std::vector<Entry>& entries = entries_[TreeOf(next)];
     if (static_cast<std::size_t>(next.proxy) >= entries.size()) entries.resize(next.proxy + 1);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/serial_list.h"
 
 // Searches of the whole scene. They see only active objects, give the oldest first, and are cheap enough for every
 // frame.
@@ -15,7 +15,7 @@ Ref<GameObject> FindByTag(std::string_view tag);
 std::vector<Ref<GameObject>> FindAllByTag(std::string_view tag);
 
 namespace detail {
-using ComponentsBySerial = std::map<std::uint64_t, Component*>;
+using ComponentsBySerial = SerialList<Component>;
 const ComponentsBySerial& ComponentsOfType(std::type_index type, bool (*matches)(const Component&));
 
 template <class T>

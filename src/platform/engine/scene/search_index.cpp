@@ -5,10 +5,10 @@
 
 void TextIndex::Move(GameObject& object, const std::string& from, const std::string& to) {
     if (const auto bearers = objects_.find(from); bearers != objects_.end()) {
-        bearers->second.erase(object.Serial());
+        bearers->second.Take(object.Serial());
         if (bearers->second.empty()) objects_.erase(bearers);
     }
-    if (!to.empty()) objects_[to][object.Serial()] = &object;
+    if (!to.empty()) objects_[to].Put(object.Serial(), &object);
 }
 
 Ref<GameObject> TextIndex::FirstActive(std::string_view text) const {
@@ -31,13 +31,13 @@ std::vector<Ref<GameObject>> TextIndex::AllActive(std::string_view text) const {
 }
 
 void TypeIndex::Add(Component& component) {
-    all_[component.Serial()] = &component;
-    for (Shelf* shelf : ShelvesFor(component)) shelf->components[component.Serial()] = &component;
+    all_.Put(component.Serial(), &component);
+    for (Shelf* shelf : ShelvesFor(component)) shelf->components.Put(component.Serial(), &component);
 }
 
 void TypeIndex::Remove(const Component& component) {
-    all_.erase(component.Serial());
-    for (Shelf* shelf : ShelvesFor(component)) shelf->components.erase(component.Serial());
+    all_.Take(component.Serial());
+    for (Shelf* shelf : ShelvesFor(component)) shelf->components.Take(component.Serial());
 }
 
 const detail::ComponentsBySerial& TypeIndex::OfType(std::type_index type, bool (*matches)(const Component&)) {
@@ -46,7 +46,7 @@ const detail::ComponentsBySerial& TypeIndex::OfType(std::type_index type, bool (
     if (isNew) {
         shelvesByExactType_.clear();
         for (const auto& [serial, component] : all_) {
-            if (matches(*component)) shelf.components[serial] = component;
+            if (matches(*component)) shelf.components.Put(serial, component);
         }
     }
     return shelf.components;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/scene/search.h"
@@ -15,7 +15,12 @@ public:
     std::vector<Ref<GameObject>> AllActive(std::string_view text) const;
 
 private:
-    std::map<std::string, std::map<std::uint64_t, GameObject*>, std::less<>> objects_;
+    // Found by the whole text only. A crowd's names are mostly borne once each, so there are as many texts as objects.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, SerialList<GameObject>, Hash, std::equal_to<>> objects_;
 };
 
 // The live components of each type that somebody has searched for, subclasses included.

@@ -2,6 +2,7 @@
 
 namespace {
 
+// A box reaches ahead by a few of its collider's last steps, and no further than a few margins.
 constexpr float kLongestStep = b2_aabbExtension;
 
 }  // namespace

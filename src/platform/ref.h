@@ -28,9 +28,10 @@ private:
     template <class>
     friend class Ref;
 
-    // The object's own copy is at hand whenever the object is; handles, which may outlive its memory, share the other.
-    bool living_ = true;
+    // Handles, which may outlive the object's memory, share this one; the object's own copy is at hand whenever the
+    // object is. It comes last, so that a derived class's first small fields fill the room behind it.
     std::shared_ptr<bool> alive_ = std::allocate_shared<bool>(ObjectHeap::Allocator<bool>(), true);
+    bool living_ = true;
 };
 
 [[noreturn]] void ThrowNullRef(const std::type_info& pointerType);

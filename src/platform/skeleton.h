@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,57 @@ class Skeleton : public Drawable {
 public:
     explicit Skeleton(Rig rig, std::string_view startingAnimation = {}, bool loop = false);
 
-    float unitScale = 1;  // the object's units in one unit of the rig
     float timeScale = 1;
+
+private:
+    struct Playback {
+        const RigAnimation* animation = nullptr;
+        float time = 0;
+        std::uint32_t nextEvent : 30 = 0;
+        bool loop : 1 = false;
+        bool finished : 1 = false;
+    };
+    struct Track {
+        Playback current;
+        float fadeLeft = 0;
+        unsigned changes = 0;
+        std::vector<Playback> queue;
+        Playback fading;  // stands still while `current` takes over
+    };
+    // Most figures play on one track, which is kept beside the rest of the skeleton rather than in a block of its own.
+    // A track that has nothing left to do rests, and is passed over, until something is played or queued on it.
+    class Tracks {
+    public:
+        std::size_t size() const { return size_; }
+        Track& operator[](std::size_t track) { return track == 0 ? first_ : more_.at(track - 1); }
+        const Track& operator[](std::size_t track) const { return track == 0 ? first_ : more_.at(track - 1); }
+        void Grow(std::size_t size) {
+            if (size <= size_) return;
+            more_.resize(size - 1);
+            size_ = static_cast<std::uint32_t>(size);
+        }
+        bool Resting(std::size_t track) const { return track < kMarked && (resting_ >> track & 1) != 0; }
+        void Rest(std::size_t track) {
+            if (track < kMarked) resting_ |= std::uint32_t{1} << track;
+        }
+        void Wake(std::size_t track) {
+            if (track < kMarked) resting_ &= ~(std::uint32_t{1} << track);
+        }
+
+    private:
+        static constexpr std::size_t kMarked = 32;  // tracks beyond are never passed over
+
+        std::uint32_t size_ = 0;
+        std::uint32_t resting_ = 0;
+        Track first_;
+        std::vector<Track> more_;
+    };
+
+    // Read by every frame, so they come first, with `timeScale`, in as few of the processor's cache lines as can be.
+    Tracks tracks_;
+
+public:
+    float unitScale = 1;     // the object's units in one unit of the rig
     float crossFade = 0.1f;  // seconds over which an animation takes over from another
 
     // Handlers may play something else, or destroy the object.
@@ -63,38 +113,6 @@ public:
 private:
     friend class BoneLink;
 
-    struct Playback {
-        const RigAnimation* animation = nullptr;
-        bool loop = false;
-        float time = 0;
-        std::size_t nextEvent = 0;
-        bool finished = false;
-    };
-    struct Track {
-        Playback current;
-        std::vector<Playback> queue;
-        Playback fading;  // stands still while `current` takes over
-        float fadeLeft = 0;
-        unsigned changes = 0;
-    };
-    // Most figures play on one track, which is kept beside the rest of the skeleton rather than in a block of its own.
-    class Tracks {
-    public:
-        std::size_t size() const { return size_; }
-        Track& operator[](std::size_t track) { return track == 0 ? first_ : more_.at(track - 1); }
-        const Track& operator[](std::size_t track) const { return track == 0 ? first_ : more_.at(track - 1); }
-        void Grow(std::size_t size) {
-            if (size <= size_) return;
-            more_.resize(size - 1);
-            size_ = size;
-        }
-
-    private:
-        Track first_;
-        std::vector<Track> more_;
-        std::size_t size_ = 0;
-    };
-
     void LateUpdate() override;
 
     Track& TrackAt(int track);
@@ -111,7 +129,6 @@ private:
     const RigAsset& rig_;
     std::string skin_;
     const std::vector<RigPart>* setUp_;
-    Tracks tracks_;
     std::vector<Ref<BoneLink>> links_;
 };
 
@@ -127,8 +144,10 @@ public:
 private:
     friend class Skeleton;
 
+    // After its skeleton's, which was made before it.
+    void LateUpdate() override;
     bool Acts(Mode as) const { return Running() && mode == as; }
-    void Follow(const Affine& boneToWorld);
 
+    Ref<Skeleton> skeleton_;
     std::size_t bone_;
 };

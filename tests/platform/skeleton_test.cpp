@@ -96,6 +96,18 @@ TEST_F(SkeletonTest, ALongFrameMissesNoEventLoopOrFollowUp) {
     EXPECT_EQ(tree->Animation(0), "");
 }
 
+TEST_F(SkeletonTest, AFinishedTrackTakesUpWhatIsQueuedOnItLater) {
+    tree->Play(1, "Flap", false);
+    stage.Run(1);
+    EXPECT_THAT(heard, ElementsAre("Flap done"));
+    EXPECT_NEAR(tree->TrackTime(1), 0.5f, 1e-3);
+    tree->Queue(1, "Walk", false);
+    stage.Run(0.6);
+    EXPECT_EQ(tree->Animation(1), "Walk");
+    EXPECT_NEAR(tree->TrackTime(1), 0.6f, 0.02);
+    EXPECT_THAT(heard, ElementsAre("Flap done", "lift", "step"));
+}
+
 TEST_F(SkeletonTest, HandlersMayPlaySomethingElseOrDestroyIt) {
     tree->onEvent.Subscribe(tree, [&](const std::string&) {
         tree->Play(0, "Flap", true);

@@ -68,25 +68,27 @@ private:
     virtual void Update() { Skip(Phase::update); }
     virtual void LateUpdate() { Skip(Phase::lateUpdate); }
 
-    void Skip(Phase phase) { skips_[static_cast<int>(phase)] = true; }
+    void Skip(Phase phase) { skips_ |= 1u << static_cast<int>(phase); }
     // Wakes, enables or disables it, as its own and its object's state now ask.
     void Reconcile();
 
-    GameObject* gameObject_ = nullptr;
-    std::uint64_t serial_ = 0;
-    std::uint32_t routineGeneration_ = 0;
-    bool enabled_ = true;
-    bool beingBuilt_ = false;
-    bool awake_ = false;
+    // What every phase reads of every component, packed with the object's own state into one line of the
+    // processor's cache: a crowd's components are walked three times a frame.
     bool running_ = false;
+    std::uint8_t skips_ = 0;  // bit i: it has dropped out of phase i
+    bool awake_ = false;
     bool started_ = false;
     bool dying_ = false;
-    bool skips_[3] = {};
-    bool deafToStay_ = false;
     bool hasRoutines_ = false;  // it has started one since its routines were last stopped
+    bool enabled_ : 1 = true;
+    bool beingBuilt_ : 1 = false;
+    bool deafToStay_ : 1 = false;
+    std::uint32_t routineGeneration_ = 0;
     // Its places in the world's rolls of the three phases, while it is on them.
-    std::size_t rollSlots_[3] = {kOffRoll, kOffRoll, kOffRoll};
-    static constexpr std::size_t kOffRoll = ~std::size_t{0};
+    std::uint32_t rollSlots_[3] = {kOffRoll, kOffRoll, kOffRoll};
+    GameObject* gameObject_ = nullptr;
+    std::uint64_t serial_ = 0;
+    static constexpr std::uint32_t kOffRoll = ~std::uint32_t{0};
 };
 
 // Takes the component off its object at once. Null is ignored.

@@ -149,35 +149,36 @@ private:
     // Counts `change` more watchers at and below this object, on it and all above it.
     void CountWatchers(int change);
 
-    std::uint64_t serial_ = 0;
-    std::string name_;
-    std::string tag_;
-    int layer_ = 0;
-    float depth_ = 0;
+    // What a moving object's every frame reads comes first, in as few of the processor's cache lines as can be: its
+    // place, how it is worked out, who watches it move and, for contacts, its components. A child's place is worked
+    // out anew when its parent's has been since; only where something watches moves is it marked at once, so that a
+    // crowd's figures are not all visited at every step.
+    mutable bool toWorldStale_ = true;  // then so is that of everything below that watches moves
+    bool level_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool kept_ = false;
     bool dying_ = false;
-    bool level_ = false;
-
-    GameObject* parent_ = nullptr;
-    ObjectList<GameObject*> children_;
-    ObjectList<std::unique_ptr<Component>> components_;
-    ObjectList<Component*> watchers_;  // those to tell when it moves
-    std::uint64_t deafToStay_ = 0;     // bit i: `components_[i]` is not told that a contact lasts
-    RectTransform* rect_ = nullptr;
-
+    int layer_ = 0;
+    float depth_ = 0;
     Vec2 position_;
     float rotation_ = 0;
     float yaw_ = 0;
     Vec2 scale_{1, 1};
-    // A child's place is worked out anew when its parent's has been since; only where something watches moves is
-    // it marked at once, so that a crowd's figures are not all visited at every step.
+    GameObject* parent_ = nullptr;
     mutable Affine toWorld_;
-    mutable bool toWorldStale_ = true;         // then so is that of everything below that watches moves
     mutable std::uint64_t worldRevision_ = 0;  // how many times `toWorld_` was worked out
     mutable std::uint64_t parentRevisionUsed_ = 0;
     int watchersBelow_ = 0;  // on this object and below it
+    std::uint64_t serial_ = 0;
+    ObjectList<Component*> watchers_;  // those to tell when it moves
+    ObjectList<std::unique_ptr<Component>> components_;
+    std::uint64_t deafToStay_ = 0;  // bit i: `components_[i]` is not told that a contact lasts
+    RectTransform* rect_ = nullptr;
+
+    ObjectList<GameObject*> children_;
+    std::string name_;
+    std::string tag_;
 };
 
 // Takes the object and all below it out of the game at once. Null is ignored.

@@ -10,12 +10,12 @@ Skeleton::Skeleton(Rig rig, std::string_view startingAnimation, bool loop) : rig
 }
 
 void Skeleton::Play(int track, std::string_view animation, bool loop) {
-    Begin(TrackAt(track), {&rig_.Animation(animation), loop});
+    Begin(TrackAt(track), {.animation = &rig_.Animation(animation), .loop = loop});
     TrackAt(track).queue.clear();
 }
 
 void Skeleton::Queue(int track, std::string_view animation, bool loop) {
-    Enqueue(track, {&rig_.Animation(animation), loop});
+    Enqueue(track, {.animation = &rig_.Animation(animation), .loop = loop});
 }
 
 void Skeleton::QueueEmpty(int track) {
@@ -59,19 +59,14 @@ void Skeleton::Draw(Painter& painter) {
 
 void Skeleton::LateUpdate() {
     const float seconds = std::max(0.f, Time::DeltaTime() * timeScale);
-    for (std::size_t track = 0; track < tracks_.size() && Alive(); ++track) Advance(track, seconds);
-
-    std::erase(links_, nullptr);
-    const Pose* pose = nullptr;
-    for (BoneLink* link : links_) {
-        if (!link->Acts(BoneLink::Mode::objectFollowsBone)) continue;
-        if (!pose) pose = &Posed();
-        link->Follow(RigToWorld() * (*pose)[link->bone_].toRig);
+    for (std::size_t track = 0; track < tracks_.size() && Alive(); ++track) {
+        if (!tracks_.Resting(track)) Advance(track, seconds);
     }
 }
 
 Skeleton::Track& Skeleton::TrackAt(int track) {
     tracks_.Grow(track + 1);
+    tracks_.Wake(track);
     return tracks_[track];
 }
 
@@ -112,8 +107,9 @@ void Skeleton::Advance(std::size_t track, float seconds) {
             Begin(tracks_[track], queue.front());
             queue.erase(queue.begin());
         } else if (current().loop) {
-            current() = {animation, true};
+            current() = {.animation = animation, .loop = true};
         } else {
+            if (tracks_[track].fadeLeft == 0) tracks_.Rest(track);
             return;
         }
     }
@@ -150,11 +146,14 @@ Affine Skeleton::RigToWorld() const {
     return gameObject().ToWorld() * Affine::Of({}, 0, {unitScale, unitScale});
 }
 
-BoneLink::BoneLink(Skeleton& skeleton, std::string_view bone) : bone_(skeleton.rig_.Part(bone)) {
+BoneLink::BoneLink(Skeleton& skeleton, std::string_view bone) : skeleton_(skeleton), bone_(skeleton.rig_.Part(bone)) {
+    std::erase(skeleton.links_, nullptr);
     skeleton.links_.push_back(this);
 }
 
-void BoneLink::Follow(const Affine& boneToWorld) {
+void BoneLink::LateUpdate() {
+    if (mode != Mode::objectFollowsBone || !skeleton_ || !skeleton_->Running()) return;
+    const Affine boneToWorld = skeleton_->RigToWorld() * skeleton_->Posed()[bone_].toRig;
     const GameObject* parent = gameObject().Parent();
     const Affine boneToParent = parent ? parent->ToWorld().Inverse() * boneToWorld : boneToWorld;
     gameObject().SetLocalPosition(boneToParent.origin);

@@ -65,7 +65,7 @@ void World::Enrol(Component& component) {
             const Component* last = roll.components.back();
             roll.sorted = roll.sorted && last && last->serial_ < component.serial_;
         }
-        component.rollSlots_[phase] = roll.components.size();
+        component.rollSlots_[phase] = static_cast<std::uint32_t>(roll.components.size());
         roll.components.push_back(&component);
     }
 }
@@ -73,7 +73,7 @@ void World::Enrol(Component& component) {
 void World::Sort(Roll& roll, int phase) {
     std::erase(roll.components, nullptr);
     std::ranges::sort(roll.components, {}, &Component::serial_);
-    for (std::size_t slot = 0; slot < roll.components.size(); ++slot) roll.components[slot]->rollSlots_[phase] = slot;
+    for (std::uint32_t slot = 0; slot < roll.components.size(); ++slot) roll.components[slot]->rollSlots_[phase] = slot;
 }
 
 void World::Run(Phase phase) {
@@ -83,12 +83,12 @@ void World::Run(Phase phase) {
     if (!std::exchange(roll.sorted, true)) Sort(roll, number);
     // One pass, while the crowd is at hand: those that drop out are dropped behind the call.
     auto& components = roll.components;
-    std::size_t kept = 0;
+    std::uint32_t kept = 0;
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (Component* component = components[i]; component && component->running_) (component->*kCalls[number])();
         Component* component = components[i];
         if (!component) continue;
-        if (component->skips_[number]) {
+        if ((component->skips_ & (1u << number)) != 0) {
             component->rollSlots_[number] = Component::kOffRoll;
             continue;
         }
@@ -145,7 +145,7 @@ void World::MarkDying(GameObject& object, std::vector<GameObject*>& dying) {
 
 void World::Forget(Component& component) {
     for (std::size_t phase = 0; phase < rolls_.size(); ++phase) {
-        const std::size_t slot = std::exchange(component.rollSlots_[phase], Component::kOffRoll);
+        const std::uint32_t slot = std::exchange(component.rollSlots_[phase], Component::kOffRoll);
         if (slot != Component::kOffRoll) rolls_[phase].components[slot] = nullptr;
     }
     index.byType.Remove(component);

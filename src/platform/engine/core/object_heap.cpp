@@ -11,9 +11,6 @@
 namespace {
 
 constexpr std::size_t kGrain = 16;
-// Blocks of a cache line or more start on one, so that an object's fields fall on its lines the same way every time
-// and those read together can be kept on one.
-constexpr std::size_t kLine = 64;
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kClasses = kLargest / kGrain + 1;
 constexpr std::size_t kChunk = std::size_t{64} << 10;    // taken for one size at a time
@@ -71,10 +68,7 @@ private:
         char* end = nullptr;
     };
 
-    static std::size_t Class(std::size_t bytes) {
-        const std::size_t round = bytes >= kLine ? kLine : kGrain;
-        return (std::max(bytes, sizeof(FreeBlock)) + round - 1) / round * round / kGrain;
-    }
+    static std::size_t Class(std::size_t bytes) { return (std::max(bytes, sizeof(FreeBlock)) + kGrain - 1) / kGrain; }
 
     std::mutex mutex_;
     char* begin_ = nullptr;

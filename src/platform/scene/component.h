@@ -72,8 +72,8 @@ private:
     // Wakes, enables or disables it, as its own and its object's state now ask.
     void Reconcile();
 
-    // What every phase reads of every component, packed with the object's own state into one line of the
-    // processor's cache: a crowd's components are walked three times a frame.
+    // What every phase reads of every component, packed with the object's own state into 64 bytes, the size of a line
+    // of the processor's cache: a crowd's components are walked three times a frame.
     bool running_ = false;
     std::uint8_t skips_ = 0;  // bit i: it has dropped out of phase i
     bool awake_ = false;

@@ -147,6 +147,7 @@ private:
     // After its skeleton's, which was made before it.
     void LateUpdate() override;
     bool Acts(Mode as) const { return Running() && mode == as; }
+    void Follow(const Affine& boneToWorld);
 
     Ref<Skeleton> skeleton_;
     std::size_t bone_;

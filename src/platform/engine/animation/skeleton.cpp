@@ -1,5 +1,7 @@
 #include "platform/skeleton.h"
 
+#include <algorithm>
+
 #include "platform/engine/animation/pose.h"
 #include "platform/engine/drawing/painter.h"
 #include "platform/game_time.h"
@@ -152,8 +154,20 @@ BoneLink::BoneLink(Skeleton& skeleton, std::string_view bone) : skeleton_(skelet
 }
 
 void BoneLink::LateUpdate() {
-    if (mode != Mode::objectFollowsBone || !skeleton_ || !skeleton_->Running()) return;
-    const Affine boneToWorld = skeleton_->RigToWorld() * skeleton_->Posed()[bone_].toRig;
+    if (!Acts(Mode::objectFollowsBone) || !skeleton_ || !skeleton_->Running()) return;
+    // The first of the skeleton's following links poses it once and moves them all.
+    const auto& links = skeleton_->links_;
+    const auto first = std::ranges::find_if(
+        links, [](const Ref<BoneLink>& link) { return link && link->Acts(Mode::objectFollowsBone); });
+    if (first->Get() != this) return;
+    const Pose& pose = skeleton_->Posed();
+    const Affine rigToWorld = skeleton_->RigToWorld();
+    for (BoneLink* link : links) {
+        if (link && link->Acts(Mode::objectFollowsBone)) link->Follow(rigToWorld * pose[link->bone_].toRig);
+    }
+}
+
+void BoneLink::Follow(const Affine& boneToWorld) {
     const GameObject* parent = gameObject().Parent();
     const Affine boneToParent = parent ? parent->ToWorld().Inverse() * boneToWorld : boneToWorld;
     gameObject().SetLocalPosition(boneToParent.origin);

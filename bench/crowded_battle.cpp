@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "battle/layers.h"
 #include "battle/wardens/send_queue.h"
 #include "scenes/balance/card_set.h"
 
@@ -12,10 +13,6 @@ constexpr int kImmortal = 1000000;
 constexpr int kReleasesAFrame = 2;  // a side's, so that a crowd spreads along the maze
 constexpr double kWarmUpSeconds = 60;
 constexpr int kFramesATurn = 30;
-
-int Owner(const Ref<LifeSystem>& warden) {
-    return warden->ownerId;
-}
 
 }  // namespace
 
@@ -59,12 +56,21 @@ double CrowdedBattle::Percentile(double share) {
 
 void CrowdedBattle::TopUp(int most) {
     game_.engine.MakeCurrent();
-    std::erase_if(walking_, [](const Ref<LifeSystem>& warden) { return !warden; });
+    if (bases_.empty()) bases_ = FindAllByType<ZivozudLife>();
     for (int owner : {1, 2}) {
-        const int missing = wardens_ / 2 - static_cast<int>(std::ranges::count(walking_, owner, Owner));
+        const int missing = wardens_ / 2 - (released_[owner - 1] - Arrived(owner));
         for (int i = 0; i < std::min(missing, most); ++i) {
             const EnnemyData& card = CardSet::Get().wardens.at(WardenCode(1 + next_++ % 8));
-            walking_.push_back(ReleaseWarden({owner, &card, next_, kImmortal}));
+            ReleaseWarden({owner, &card, next_, kImmortal});
+            ++released_[owner - 1];
         }
     }
+}
+
+// Nothing dies, so those that have gone are those that the other side's base has counted. Reading its lives, and not
+// each warden, leaves the processor's caches between the timed frames as the frames left them.
+int CrowdedBattle::Arrived(int owner) const {
+    const auto base = std::ranges::find(bases_, OpponentOf(owner), [](const auto& base) { return base->ownerID; });
+    if (base == bases_.end()) throw std::runtime_error("the battle has no base of the other side");
+    return kImmortal - static_cast<int>((*base)->ennemyCurrentHealth);
 }

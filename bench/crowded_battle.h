@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
+#include "battle/base/zivozud_life.h"
 #include "support/battle.h"
 
 // Six bands of five trees, each band with a gap at the other end from the one before: a long maze.
@@ -26,10 +28,12 @@ public:
 private:
     // Those that have reached a base are replaced.
     void TopUp(int most);
+    int Arrived(int owner) const;
 
     Battle game_;
     int wardens_;
     int next_ = 0;
-    std::vector<Ref<LifeSystem>> walking_;
+    std::array<int, 2> released_{};  // by owner
+    std::vector<Ref<ZivozudLife>> bases_;
     std::vector<double> times_;
 };

@@ -88,10 +88,9 @@ private:
     Filing filed_;
     std::vector<std::uint64_t> partners_;  // the serials of those it has a contact with
     bool awaitsFiling_ = false;
-    bool awaitsContacts_ = false;
-    // Where it waits in the index's lists, while it does.
+    // Where it is in the index's lists: while it waits to be filed, and while it is filed and makes contacts.
     std::size_t filingSlot_ = 0;
-    std::size_t contactsSlot_ = 0;
+    std::size_t makerSlot_ = 0;
 };
 
 class BoxCollider : public Collider {

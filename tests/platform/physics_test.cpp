@@ -146,13 +146,20 @@ TEST_F(ContactTest, BeginsPersistsAndEndsOnBothObjects) {
 
 TEST_F(ContactTest, NeedsAMakerAndLayersThatHeedEachOther) {
     Physics::IgnoreContacts(LayerMask::Of(1), LayerMask::Of(0));
-    Watched("a", {}, false);
+    GameObject& a = Watched("a", {}, false);
     GameObject& b = Watched("b", {}, false);
     Watched("ghost", {}, true, 1);
     Watched("distant", {9, 9}, true);
     EXPECT_THAT(Step(), IsEmpty());
     b.Get<Collider>()->SetMakesContacts(true);
     EXPECT_THAT(Step(), ElementsAre("a meets b", "b meets a"));
+    // Either or both may make the contact that goes on.
+    a.Get<Collider>()->SetMakesContacts(true);
+    EXPECT_THAT(Step(), ElementsAre("a holds b", "b holds a"));
+    b.Get<Collider>()->SetMakesContacts(false);
+    EXPECT_THAT(Step(), ElementsAre("a holds b", "b holds a"));
+    a.Get<Collider>()->SetMakesContacts(false);
+    EXPECT_THAT(Step(), ElementsAre("a loses b", "b loses a"));
 }
 
 TEST_F(ContactTest, AMissileThatAHandlerRemovesHitsOnlyOnce) {

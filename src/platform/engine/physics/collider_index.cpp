@@ -15,28 +15,16 @@ void ColliderIndex::FileLater(Collider& collider) {
 
 void ColliderIndex::Remove(Collider& collider) {
     Unfile(collider);
-    NoteChange(collider);
     ++departures_;
 }
 
 void ColliderIndex::Forget(Collider& collider) {
     if (std::exchange(collider.awaitsFiling_, false)) waiting_[collider.filingSlot_] = nullptr;
-    if (std::exchange(collider.awaitsContacts_, false)) changed_[collider.contactsSlot_] = nullptr;
 }
 
-void ColliderIndex::TakeChanged(std::vector<Collider*>& changed) {
+const std::vector<Collider*>& ColliderIndex::ContactMakers() {
     FileWaiting();
-    std::erase(changed_, nullptr);
-    changed.clear();
-    std::swap(changed, changed_);
-}
-
-LayerMask ColliderIndex::LayersMakingContacts() const {
-    LayerMask mask;
-    for (int layer = 0; layer < kLayerCount; ++layer) {
-        if (contactMakersByLayer_[layer] > 0) mask = mask | LayerMask::Of(layer);
-    }
-    return mask;
+    return contactMakers_;
 }
 
 b2AABB ColliderIndex::BoundsOf(const Shape& shape) {
@@ -63,7 +51,7 @@ void ColliderIndex::File(Collider& collider) {
     b2DynamicTree& tree = trees_.at(TreeOf(next));
     if (filed.proxy == b2_nullNode) {
         next.proxy = tree.CreateProxy(BoundsOf(next.shape), &collider);
-        Count(next, +1);
+        Count(collider, next, +1);
     } else {
         // Ahead of a steady walker its box reaches further, so that it is filed afresh less often; a jump counts as
         // one step.
@@ -73,28 +61,29 @@ void ColliderIndex::File(Collider& collider) {
     }
     std::vector<Entry>& entries = entries_[TreeOf(next)];
     if (static_cast<std::size_t>(next.proxy) >= entries.size()) entries.resize(next.proxy + 1);
-    entries[next.proxy] = {next.shape, &collider, collider.Serial(), collider.gameObject().Depth()};
+    entries[next.proxy] = {next.shape, &collider, collider.Serial(), collider.gameObject().Depth(), next.makesContacts};
     filed = next;
-    NoteChange(collider);
 }
 
 void ColliderIndex::Unfile(Collider& collider) {
     Collider::Filing& filed = collider.filed_;
     if (filed.proxy == b2_nullNode) return;
     trees_[TreeOf(filed)].DestroyProxy(std::exchange(filed.proxy, b2_nullNode));
-    Count(filed, -1);
+    Count(collider, filed, -1);
 }
 
-void ColliderIndex::Count(const Collider::Filing& filing, int change) {
-    if (filing.makesContacts) contactMakersByLayer_[filing.layer] += change;
+void ColliderIndex::Count(Collider& collider, const Collider::Filing& filing, int change) {
+    if (filing.makesContacts && change > 0) {
+        collider.makerSlot_ = contactMakers_.size();
+        contactMakers_.push_back(&collider);
+    } else if (filing.makesContacts) {
+        Collider* last = contactMakers_.back();
+        contactMakers_[collider.makerSlot_] = last;
+        last->makerSlot_ = collider.makerSlot_;
+        contactMakers_.pop_back();
+    }
     const int tree = TreeOf(filing);
     const std::uint64_t bit = std::uint64_t{1} << tree;
     collidersByTree_[tree] += change;
     occupiedTrees_ = collidersByTree_[tree] > 0 ? occupiedTrees_ | bit : occupiedTrees_ & ~bit;
-}
-
-void ColliderIndex::NoteChange(Collider& collider) {
-    if (std::exchange(collider.awaitsContacts_, true)) return;
-    collider.contactsSlot_ = changed_.size();
-    changed_.push_back(&collider);
 }

@@ -19,6 +19,7 @@ public:
         Collider* collider = nullptr;
         std::uint64_t serial = 0;
         float depth = 0;
+        bool makesContacts = false;
     };
 
     void FileLater(Collider& collider);
@@ -35,9 +36,9 @@ public:
     template <class Visit>
     void ForEachEntry(const Shape& shape, LayerMask layers, Visit visit);
 
-    // Those that came, changed or left since the last call and are not destroyed, in place of what `changed` held.
-    void TakeChanged(std::vector<Collider*>& changed);
-    LayerMask LayersMakingContacts() const;
+    // The filed colliders that make contacts, in no set order. Filing them may change the list, so it is read anew
+    // after anything is filed.
+    const std::vector<Collider*>& ContactMakers();
     // How many times a collider was switched off or destroyed.
     std::uint64_t Departures() const { return departures_; }
 
@@ -50,17 +51,15 @@ private:
     void FileWaiting();
     void File(Collider& collider);
     void Unfile(Collider& collider);
-    void Count(const Collider::Filing& filing, int change);
-    void NoteChange(Collider& collider);
+    void Count(Collider& collider, const Collider::Filing& filing, int change);
 
     std::array<b2DynamicTree, kTreeCount> trees_;
     std::array<std::vector<Entry>, kTreeCount> entries_;  // by proxy
     std::array<int, kTreeCount> collidersByTree_{};
     std::uint64_t occupiedTrees_ = 0;
-    std::array<int, kLayerCount> contactMakersByLayer_{};
     // A destroyed one leaves a null behind.
     std::vector<Collider*> waiting_;
-    std::vector<Collider*> changed_;
+    std::vector<Collider*> contactMakers_;
     std::uint64_t departures_ = 0;
 };
 

@@ -49,38 +49,31 @@ void Contacts::EndAllOf(Collider& destroyed) {
     }
 }
 
-// A pair of which neither has changed stays as it was.
+// Every pair has a collider that makes contacts, so those few look for the others. Nothing reads the crowd that they
+// meet beyond what the index keeps of it, unless the pair is new.
 void Contacts::FindTouching() {
+    for (Contact& contact : contacts_) contact.touching = false;
     auto& index = PerEngine<ColliderIndex>();
-    index.TakeChanged(changed_);
-    for (Contact& contact : contacts_) {
-        for (const Side& side : contact.sides) {
-            if (!side.collider || side.collider->awaitsContacts_) contact.touching = false;
-        }
-    }
-
-    const LayerMask makingContacts = index.LayersMakingContacts();
-    for (Collider* collider : changed_) {
-        collider->awaitsContacts_ = false;
-        if (!collider->Running()) continue;
-        const LayerMask candidates = collider->MakesContacts() ? LayerMask::All() : makingContacts;
-        const LayerMask layers{candidates.bits & ~ignored_[collider->filed_.layer].bits};
-        index.ForEachOverlap(collider->filed_.shape, layers, [&](Collider& other, const Shape&) {
-            // One that still awaits its turn will find this pair itself.
-            if (other.awaitsContacts_ || &other.gameObject() == &collider->gameObject()) return;
-            if (!collider->MakesContacts() && !other.MakesContacts()) return;
-            collider->Serial() < other.Serial() ? Touch(*collider, other) : Touch(other, *collider);
+    const std::vector<Collider*>& makers = index.ContactMakers();
+    for (Collider* maker : makers) {
+        const LayerMask layers{~ignored_[maker->filed_.layer].bits};
+        index.ForEachEntry(maker->filed_.shape, layers, [&](const ColliderIndex::Entry& met) {
+            // Two that make contacts meet twice: the older finds the pair.
+            if (met.serial == maker->Serial() || (met.makesContacts && met.serial < maker->Serial())) return;
+            Touch(*maker, *met.collider, met.serial);
         });
     }
     AddFound();
 }
 
-void Contacts::Touch(Collider& older, Collider& younger) {
-    const Serials serials{older.Serial(), younger.Serial()};
+void Contacts::Touch(Collider& maker, Collider& met, std::uint64_t metSerial) {
+    const bool makerIsOlder = maker.Serial() < metSerial;
+    const Serials serials = makerIsOlder ? Serials{maker.Serial(), metSerial} : Serials{metSerial, maker.Serial()};
     if (Contact* known = Find(serials)) {
         known->touching = true;
-    } else {
-        found_.push_back({serials, {Side{&older}, Side{&younger}}, true});
+    } else if (&maker.gameObject() != &met.gameObject()) {
+        const Side first{makerIsOlder ? &maker : &met}, second{makerIsOlder ? &met : &maker};
+        found_.push_back({serials, {first, second}, true});
     }
 }
 

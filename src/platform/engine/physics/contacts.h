@@ -28,7 +28,8 @@ private:
     };
 
     void FindTouching();
-    void Touch(Collider& older, Collider& younger);
+    // `metSerial` is that of `met`, as the index holds it, which spares reading a collider of a pair already known.
+    void Touch(Collider& maker, Collider& met, std::uint64_t metSerial);
     void AddFound();
     void EraseParted();
     Contact* Find(Serials serials);
@@ -39,5 +40,4 @@ private:
     std::vector<Contact> contacts_;
     std::vector<Contact> found_;   // the pairs that this step met for the first time
     std::vector<Contact> merged_;  // where they join the others
-    std::vector<Collider*> changed_;
 };

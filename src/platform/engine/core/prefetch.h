@@ -12,3 +12,14 @@ inline void Prefetch(const void* object, std::size_t bytes) {
         __builtin_prefetch(reinterpret_cast<const void*>(line));
     }
 }
+
+// At step `i` of a walk over `count` components (`member(j)` gives the j-th, or null): the lines of the one 16 steps
+// ahead, and of the object of the one 8 ahead, whose own lines have come by then to say where that object is.
+template <class Member>
+void PrefetchAhead(std::size_t i, std::size_t count, std::size_t memberBytes, Member member) {
+    constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kObjectBytes = 192;  // an object's place, watchers and components
+    if (i + 2 * kAhead < count) Prefetch(member(i + 2 * kAhead), memberBytes);
+    if (i + kAhead >= count) return;
+    if (const auto* soon = member(i + kAhead)) Prefetch(&soon->gameObject(), kObjectBytes);
+}

@@ -6,8 +6,6 @@ namespace {
 
 // A box reaches ahead by a few of its collider's last steps, and no further than a few margins.
 constexpr float kLongestStep = b2_aabbExtension;
-constexpr std::size_t kAhead = 8;
-constexpr std::size_t kObjectBytes = 192;  // what filing reads of an object
 
 }  // namespace
 
@@ -38,10 +36,7 @@ b2AABB ColliderIndex::BoundsOf(const Shape& shape) {
 
 void ColliderIndex::FileWaiting() {
     for (std::size_t i = 0; i < waiting_.size(); ++i) {
-        // Its own lines are asked for first, and its object's once they are there to say where that is.
-        if (i + 2 * kAhead < waiting_.size()) Prefetch(waiting_[i + 2 * kAhead], sizeof(BoxCollider));
-        if (const Collider* soon = i + kAhead < waiting_.size() ? waiting_[i + kAhead] : nullptr)
-            Prefetch(&soon->gameObject(), kObjectBytes);
+        PrefetchAhead(i, waiting_.size(), sizeof(BoxCollider), [this](std::size_t j) { return waiting_[j]; });
         Collider* collider = waiting_[i];
         if (!collider) continue;
         collider->awaitsFiling_ = false;

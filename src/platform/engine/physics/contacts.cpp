@@ -13,8 +13,6 @@ namespace {
 // Most objects have only a few components; a handler may add or remove some while they are being told.
 constexpr std::size_t kListenersAtHand = 16;
 constexpr std::size_t kDeafBits = 64;
-constexpr std::size_t kAhead = 8;
-constexpr std::size_t kObjectBytes = 192;  // what telling an object reads of it
 
 }  // namespace
 
@@ -29,14 +27,9 @@ void Contacts::Step() {
     FindTouching();
     // By index: a handler may end contacts, though it never adds or erases one.
     for (std::size_t i = 0; i < contacts_.size(); ++i) {
-        // The colliders' lines are asked for first, and their objects' once they are there to say where those are.
-        if (i + 2 * kAhead < contacts_.size()) {
-            for (const Side& side : contacts_[i + 2 * kAhead].sides) Prefetch(side.collider, sizeof(BoxCollider));
-        }
-        if (i + kAhead < contacts_.size()) {
-            for (const Side& side : contacts_[i + kAhead].sides) {
-                if (side.collider) Prefetch(&side.collider->gameObject(), kObjectBytes);
-            }
+        for (std::size_t side = 0; side < 2; ++side) {
+            PrefetchAhead(i, contacts_.size(), sizeof(BoxCollider),
+                          [&](std::size_t j) { return contacts_[j].sides[side].collider; });
         }
         Contact& contact = contacts_[i];
         auto& [older, younger] = contact.sides;

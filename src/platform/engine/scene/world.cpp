@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "platform/engine/core/prefetch.h"
-
 #include "platform/ui/rect_transform.h"
 
 namespace {
 
-constexpr std::size_t kAhead = 8;
-// What a call is likely to read of its component and of the component's object.
-constexpr std::size_t kComponentBytes = 192;
-constexpr std::size_t kObjectBytes = 192;
+constexpr std::size_t kComponentBytes = 192;  // what a call is likely to read of its component
 
 void SortByAge(std::vector<Ref<Component>>& components) {
     std::erase_if(components, [](const auto& component) { return !component; });
@@ -92,10 +88,7 @@ void World::Run(Phase phase) {
     auto& components = roll.components;
     std::uint32_t kept = 0;
     for (std::size_t i = 0; i < components.size(); ++i) {
-        // A component's lines are asked for first, and its object's once they are there to say where that is.
-        if (i + 2 * kAhead < components.size()) Prefetch(components[i + 2 * kAhead], kComponentBytes);
-        if (const Component* soon = i + kAhead < components.size() ? components[i + kAhead] : nullptr)
-            Prefetch(&soon->gameObject(), kObjectBytes);
+        PrefetchAhead(i, components.size(), kComponentBytes, [&](std::size_t j) { return components[j]; });
         if (Component* component = components[i]; component && component->running_) (component->*kCalls[number])();
         Component* component = components[i];
         if (!component) continue;
